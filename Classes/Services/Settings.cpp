@@ -1,0 +1,6 @@
+#include "Services/Settings.h"
+
+Settings& Settings::current() {
+    static Settings instance;
+    return instance;
+}

@@ -1,0 +1,44 @@
+include(GoogleTest)
+
+# Built art and sound do not depend on the compiler, so all presets share them.
+get_filename_component(MERROWDALE_BUILD_ROOT ${PROJECT_BINARY_DIR} DIRECTORY)
+set(MERROWDALE_RESOURCES ${MERROWDALE_BUILD_ROOT}/resources)       # what is packaged with the app
+set(MERROWDALE_SERVER_FILES ${MERROWDALE_BUILD_ROOT}/server-files) # what the local server offers for download
+set(MERROWDALE_GALLERY ${MERROWDALE_BUILD_ROOT}/gallery)
+
+set(MERROWDALE_COMMON_HEADERS
+    <algorithm> <array> <atomic> <chrono> <filesystem> <functional> <map> <memory> <mutex> <optional> <set> <span>
+    <sstream> <string> <string_view> <thread> <unordered_map> <vector> <fmt/format.h> <fmt/printf.h>)
+
+# Every source below the given folders, so that adding a class needs no edit of a build file.
+function(merrowdale_sources result)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# One layer of the program. It sees only the layers and libraries that LINKS names.
+function(merrowdale_layer name)
+    cmake_parse_arguments(arg "" "OPTIMIZE" "SOURCES;LINKS;INCLUDES;PRECOMPILE" ${ARGN})
+    if(MERROWDALE_SANITIZE)
+        set(arg_OPTIMIZE $<IF:$<BOOL:${arg_OPTIMIZE}>,-O1,-O0>)
+    elseif(NOT arg_OPTIMIZE)
+        set(arg_OPTIMIZE -O1)
+    endif()
+    add_library(${name} STATIC ${arg_SOURCES})
+    target_compile_options(${name} PRIVATE ${arg_OPTIMIZE})
+    target_include_directories(${name} PUBLIC ${arg_INCLUDES})
+    target_link_libraries(${name} PUBLIC fmt::fmt Threads::Threads ${arg_LINKS})
+    target_precompile_headers(${name} PRIVATE ${MERROWDALE_COMMON_HEADERS} ${arg_PRECOMPILE})
+endfunction()
+
+# A test program made of the current folder's sources. CTest runs each of its cases in a process of its own.
+function(merrowdale_tests name)
+    cmake_parse_arguments(arg "" "" "LINKS;PRECOMPILE" ${ARGN})
+    merrowdale_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${arg_LINKS} fmt::fmt GTest::gmock_main)
+    target_precompile_headers(${name} PRIVATE ${MERROWDALE_COMMON_HEADERS} <gmock/gmock.h> ${arg_PRECOMPILE})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+endfunction()
