@@ -11,6 +11,7 @@ struct Settings final {
     std::string applicationKey = "MerrowdaleDesktop076";        ///< Names the game to the cross-promotion server.
     std::string packageId = "com.merrowdale.bingo";
     std::string storeLink = "market://details?id=com.merrowdale.bingo";
+    std::string graphService;   ///< Base address of Facebook pictures; when empty, "/graph" on the game server.
     std::string dataFolder;     ///< The player's private folder. The writable folder is its "files".
     std::string resourceFolder; ///< The packaged resources: holds "asset/HD" and "asset/SD".
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Services/Server/DelegateSlot.h"
+
+#include <vector>
+
+struct FBFriend;
+
+/// Hears how a Facebook login went.
+class FBSessionDelegate : public SlotDelegate {
+public:
+    virtual void fbDidLogin() {}
+    virtual void fbDidNotLogin() {}
+    virtual void fbDidExtendToken() {}
+    virtual void fbDidLogout() {}
+    virtual void fbSessionInvalidated() {}
+};
+
+/// Hears the results of Facebook requests.
+class FBGraphAPIDelegate : public SlotDelegate {
+public:
+    /// An app request went out, or the profile has arrived.
+    virtual void fbDidSendRequest() {}
+    virtual void fbFailedSendRequest() {}
+    virtual void fbFriends(const std::vector<FBFriend>& /*friends*/) {}
+    virtual void fbDidGetAppRequests() {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Services/Bridges/FBDelegates.h"
+
+/// Who waits for Facebook's next answer. The latest caller replaces the one before; nothing queues. GL thread only.
+struct FBRequestWrapper final {
+    [[nodiscard]] static FBRequestWrapper* getInstance();
+
+    DelegateSlot<FBSessionDelegate> sessionDelegate;
+    DelegateSlot<FBGraphAPIDelegate> graphDelegate;
+    bool connected = false;
+};
