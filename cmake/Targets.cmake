@@ -42,3 +42,33 @@ function(merrowdale_tests name)
     target_precompile_headers(${name} PRIVATE ${MERROWDALE_COMMON_HEADERS} <gmock/gmock.h> ${arg_PRECOMPILE})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()
+
+# Every Java source below FOLDER, as one jar beside the libraries.
+function(merrowdale_jar name file)
+    cmake_parse_arguments(arg "" "FOLDER;USES" "" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDER}/*.java)
+    set(jar ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${file})
+    set(classes ${CMAKE_CURRENT_BINARY_DIR}/${name}.classes)
+    set(used "")
+    if(arg_USES)
+        get_target_property(used ${arg_USES} JAR)
+    endif()
+    # Inline concatenation spares every launch the start-up cost of the dynamic kind.
+    add_custom_command(OUTPUT ${jar}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${classes}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${classes} ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}
+        COMMAND ${Java_JAVAC_EXECUTABLE} -J-XX:TieredStopAtLevel=1 -encoding UTF-8 -Xlint:all,-serial -Werror
+            -XDstringConcat=inline -cp ${classes}:${used} -d ${classes} ${sources}
+        COMMAND ${Java_JAR_EXECUTABLE} --create --no-compress --file ${jar} -C ${classes} .
+        DEPENDS ${sources} ${used} ${arg_USES}
+        COMMENT "Building ${file}"
+        VERBATIM)
+    add_custom_target(${name} ALL DEPENDS ${jar})
+    set_target_properties(${name} PROPERTIES JAR ${jar})
+endfunction()
+
+# Only Java calls the natives, so the linker would leave them out of the target unless it takes these layers whole.
+function(merrowdale_natives target)
+    list(JOIN ARGN , layers)
+    set_target_properties(${target} PROPERTIES LINK_LIBRARY_OVERRIDE WHOLE_ARCHIVE,${layers})
+endfunction()
