@@ -12,6 +12,8 @@ public final class GlThread {
     /** Runs the task before the next frame; never at once, even from the GL thread itself. */
     public static void post(Runnable task) { QUEUE.add(task); }
 
+    public static boolean hasPosted() { return !QUEUE.isEmpty(); }
+
     /** Called by the GL thread once a frame. What these tasks post waits for the next. */
     public static void runPosted() {
         for (int left = QUEUE.size(); left > 0; --left)
