@@ -59,8 +59,8 @@ final class DialogWindow {
         content.add(body());
         window.setContentPane(content);
         window.setTitle(dialog.title().isEmpty() ? App.NAME : dialog.title());
-        window.getRootPane().registerKeyboardAction(event -> answer(0), KeyStroke.getKeyStroke(KeyEvent.VK_ESCAPE, 0),
-                                                    JComponent.WHEN_IN_FOCUSED_WINDOW);
+        window.getRootPane().registerKeyboardAction(
+            event -> answer(0), KeyStroke.getKeyStroke(KeyEvent.VK_ESCAPE, 0), JComponent.WHEN_IN_FOCUSED_WINDOW);
         window.addWindowListener(new WindowAdapter() {
             @Override
             public void windowClosing(WindowEvent event) {
@@ -73,8 +73,8 @@ final class DialogWindow {
         window.setResizable(false);
         window.setAlwaysOnTop(true);
         window.pack();
-        window.setLocation(Math.max(0, (int) game.getCenterX() - window.getWidth() / 2),
-                           Math.max(0, (int) game.getCenterY() - window.getHeight() / 2));
+        window.setLocation(Math.max(0, (int)game.getCenterX() - window.getWidth() / 2),
+                           Math.max(0, (int)game.getCenterY() - window.getHeight() / 2));
         firstFocus.requestFocusInWindow();
         window.setVisible(true);
     }
@@ -163,7 +163,8 @@ final class DialogWindow {
     }
 
     private static JComponent scrolling(JComponent part) {
-        JScrollPane pane = new JScrollPane(part, JScrollPane.VERTICAL_SCROLLBAR_AS_NEEDED, JScrollPane.HORIZONTAL_SCROLLBAR_NEVER);
+        JScrollPane pane =
+            new JScrollPane(part, JScrollPane.VERTICAL_SCROLLBAR_AS_NEEDED, JScrollPane.HORIZONTAL_SCROLLBAR_NEVER);
         pane.setBorder(BorderFactory.createEmptyBorder());
         pane.getVerticalScrollBar().setUnitIncrement(GAP);
         pane.setPreferredSize(new Dimension(TEXT_WIDTH, Math.min(TALLEST_PART, part.getPreferredSize().height)));

@@ -15,15 +15,13 @@ final class GameLoop implements Window.Listener {
     private float touchX;
     private float touchY;
 
-    GameLoop(BooleanSupplier dialogIsOpen) {
-        this.dialogIsOpen = dialogIsOpen;
-    }
+    GameLoop(BooleanSupplier dialogIsOpen) { this.dialogIsOpen = dialogIsOpen; }
 
     void run() {
         long due = System.nanoTime();
         while (!closing) {
             long wait = visible ? TimeUnit.NANOSECONDS.toMillis(due - System.nanoTime()) : BACKGROUND_WAIT_MILLISECONDS;
-            Window.awaitEvents(this, (int) Math.max(wait, 0));
+            Window.awaitEvents(this, (int)Math.max(wait, 0));
             if (!visible || wait > 0)
                 continue;
             GlThread.runPosted();

@@ -24,7 +24,7 @@ final class GlossyButton extends JButton {
 
     @Override
     protected void paintComponent(Graphics graphics) {
-        Graphics2D canvas = (Graphics2D) graphics.create();
+        Graphics2D canvas = (Graphics2D)graphics.create();
         canvas.setRenderingHint(RenderingHints.KEY_ANTIALIASING, RenderingHints.VALUE_ANTIALIAS_ON);
         canvas.setColor(getBackground());
         canvas.fillRect(0, 0, getWidth(), getHeight());

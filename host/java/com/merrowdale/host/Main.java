@@ -24,9 +24,7 @@ public final class Main {
     private final CountDownLatch ended = new CountDownLatch(1);
     private volatile int status = FAILED;
 
-    private Main(Options options) {
-        this.options = options;
-    }
+    private Main(Options options) { this.options = options; }
 
     public static void main(String[] arguments) throws InterruptedException {
         if (List.of(arguments).contains("--help")) {

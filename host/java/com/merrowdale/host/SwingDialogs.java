@@ -24,15 +24,14 @@ final class SwingDialogs implements Dialogs {
         });
     }
 
-    boolean isOpen() {
-        return !questions.isEmpty();
-    }
+    boolean isOpen() { return !questions.isEmpty(); }
 
     private void showOldest() {
         Dialog dialog = questions.element().dialog();
         int[] game = Window.bounds();
         Consumer<Dialog.Answer> answered = answer -> GlThread.post(() -> finish(answer));
-        Runnable show = () -> new DialogWindow(dialog, answered).showOver(new Rectangle(game[0], game[1], game[2], game[3]));
+        Runnable show =
+            () -> new DialogWindow(dialog, answered).showOver(new Rectangle(game[0], game[1], game[2], game[3]));
         Runnable decline = () -> answered.accept(new Dialog.Answer(0, List.of(), dialog.text()));
         tryOr(() -> EventQueue.invokeLater(() -> tryOr(show, decline)), decline);
     }
