@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Services/Model/FBFriend.h"
 #include "Services/Server/DelegateSlot.h"
 
 #include <vector>
-
-struct FBFriend;
 
 /// Hears how a Facebook login went.
 class FBSessionDelegate : public SlotDelegate {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "Services/Bridges/FBDelegates.h"
+#include "Services/Model/FBGiftNotification.h"
 
 #include <string>
 
 namespace engine {
 class Sprite;
 }
-
-enum class FB_APPREQUEST_TYPE { Gift = 1, Ask = 2 };
 
 /// Facebook, by way of the Java side. GL thread only; answers come later, to a delegate that still exists.
 class FBUtils final {

@@ -3,7 +3,8 @@
 #include "Services/Downloads/ResourceDownloaderRunnable.h"
 
 /// Keeps the promotion media in "ads_media" at the version that the server's replies announce. GL thread only.
-class AdResourceDownloader final : public ResourceDownloaderRunnableDelegate {
+class AdResourceDownloader final : public ResourceDownloaderRunnableDelegate,
+                                   public std::enable_shared_from_this<AdResourceDownloader> {
 public:
     [[nodiscard]] static AdResourceDownloader* sharedDownloader();
     /// For whoever finds media missing: the next reply fetches the whole pack again.

@@ -21,6 +21,7 @@ enum class PrereqType : int {
     DailyBonusChipEarned = 16,
     ReferCount = 17,
     Ticket = 18,
+    PurchaseCount = 19,
 };
 
 /// One condition on a room, an item or a store product.

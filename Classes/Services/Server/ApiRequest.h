@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 /// One request to the game server. The setters chain:
@@ -31,6 +32,8 @@ public:
     ApiRequest& withToken(std::string playerToken);
     ApiRequest& param(const std::string& key, std::string value);
     ApiRequest& param(const std::string& key, std::int64_t value);
+    /// A value that is percent-encoded already and goes out as it is.
+    ApiRequest& encodedParam(const std::string& key, std::string value);
     /// A form field that holds JSON text.
     ApiRequest& json(const std::string& key, Json::Value value);
     /// Asks for a block of server state, unless it is already asked for with arguments that are not null.
@@ -50,6 +53,7 @@ public:
     std::string action;
     std::string token;
     std::map<std::string, std::string> textParams;
+    std::set<std::string> encodedKeys;
     std::map<std::string, Json::Value> jsonParams;
     float timeoutSeconds = 30;
 };

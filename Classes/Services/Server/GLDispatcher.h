@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/Scheduler.h"
 
 #include <deque>
 #include <functional>
@@ -17,7 +17,7 @@ public:
 };
 
 /// Runs tasks on the GL thread in the order of their arrival, one a frame, so that a burst never stalls the picture.
-class GLDispatcher final : public engine::Ref {
+class GLDispatcher final {
 public:
     [[nodiscard]] static GLDispatcher* sharedGLDispatcher();
 
@@ -30,12 +30,13 @@ public:
     void AddTask(std::shared_ptr<IGLTask> task);
     void AddTask(std::function<void()> work);
 
-    void DispatchATask(float elapsed = 0);
+    void DispatchATask();
     [[nodiscard]] std::size_t pendingTasks() const;
 
 private:
     GLDispatcher() = default;
 
+    engine::Timers _timers;
     mutable std::mutex _mutex;
     std::deque<std::shared_ptr<IGLTask>> _tasks;
 };

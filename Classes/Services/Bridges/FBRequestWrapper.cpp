@@ -1,0 +1,6 @@
+#include "Services/Bridges/FBRequestWrapper.h"
+
+FBRequestWrapper* FBRequestWrapper::getInstance() {
+    static FBRequestWrapper instance;
+    return &instance;
+}
