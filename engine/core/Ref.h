@@ -37,7 +37,10 @@ public:
         if (_object)
             _object->retain();
     }
-    RefPtr(const RefPtr& other) : RefPtr(other._object) {}
+    RefPtr(const RefPtr& other) : _object(other._object) {
+        if (_object)
+            _object->retain();
+    }
     RefPtr(RefPtr&& other) noexcept : _object(std::exchange(other._object, nullptr)) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}

@@ -106,7 +106,7 @@ void setUpControlButton(ControlButton& button, Element& element, Size parentSize
 
 std::string withLineBreaks(std::string text) {
     for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
-        text.replace(at, 2, "\n");
+        text.erase(at, 1).at(at) = '\n';
     return text;
 }
 
