@@ -56,14 +56,13 @@ public:
         if (!node)
             return nullptr;
         applyPlacement(*node, element, parentSize, defaultPosition);
+        buildChildren(*node, element, parentSize);
         applyAppearance(*node, element);
         const std::string member = element.takeText("member");
         const std::string selector = bindSelector(*node, element);
         const std::string name = element.takeText("name");
         node->setName(!member.empty() ? member : !selector.empty() ? selector : name);
         element.reportLeftovers();
-
-        buildChildren(*node, element, parentSize);
         if (!member.empty() && !(_owner && _owner->assignMember(member, node)))
             element.place.report(fmt::format("the owner has no member \"{}\"", member));
         return node;
