@@ -2,6 +2,7 @@
 
 #include "Services/Model/Records.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -29,6 +30,8 @@ public:
     [[nodiscard]] static Database::Connection openDB();
     [[nodiscard]] static Database::Connection openUserDB();
 
+    /// Has the Java side put the packaged game database in place.
+    bool initDB();
     /// Keeps the user database, takes it over from its older name, or has it deployed.
     bool initUserDB();
     /// Runs a script of one statement a line; a line that fails is logged and skipped. 1 when it was run, else 0.
@@ -51,6 +54,9 @@ public:
     int insertFBGiftNotification(const FBGiftNotification& request);
     int deleteFBGiftNotification(const std::string& requestId);
     int insertFBFriend(const FBFriend& fbFriend);
+
+    /// Changes whenever the stored rooms may have, so that a cache of them can tell that it is stale.
+    [[nodiscard]] unsigned roomsRevision() const { return _roomsRevision; }
 
     // Readers never throw: what cannot be read or found is an empty list, 0 or a fresh record.
     [[nodiscard]] DataVersion getDataVersion();
@@ -100,8 +106,9 @@ private:
 
     void update(const std::string& operation, const Work& work);
     int write(Database::DBType database, const Work& work);
-    template <class Query, class Result = std::invoke_result_t<Query, Database::Connection&>>
-    Result read(const Query& query, Result onFailure = {});
+    template <class Query>
+    auto read(const Query& query);
 
     std::mutex _lock;
+    std::atomic<unsigned> _roomsRevision = 0;
 };

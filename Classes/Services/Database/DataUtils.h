@@ -12,9 +12,6 @@ class DataUtils final {
 public:
     DataUtils() = delete;
 
-    /// Has the Java side put the packaged game database in place.
-    static bool initDB();
-
     [[nodiscard]] static Room getRoom(int roomId);
     /// In display order.
     [[nodiscard]] static std::vector<Room> getAllRooms();
@@ -95,6 +92,7 @@ public:
     [[nodiscard]] static FBGiftNotification getLatestFBFriendshipTicketNotification(const std::string& ownFbId) {
         return db().getLatestFBFriendshipTicketNotification(ownFbId);
     }
+    static bool initDB() { return db().initDB(); }
     static bool initUserDB() { return db().initUserDB(); }
 
 private:

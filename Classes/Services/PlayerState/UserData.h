@@ -39,16 +39,6 @@ public:
     [[nodiscard]] std::vector<std::string> getDictionaryStringArray(const std::string& dictionary,
                                                                     const std::string& item) const;
 
-    /// Makes the reads and writes of its scope one step: other threads see all of them or none, and the store is saved
-    /// once, at the end. Batches nest.
-    class Batch final {
-    public:
-        Batch();
-        ~Batch();
-        Batch(const Batch&) = delete;
-        Batch& operator=(const Batch&) = delete;
-    };
-
 private:
     UserData() = default;
 };

@@ -1,0 +1,30 @@
+-- Older versions kept everything in one file. When it becomes the user database, the catalogue is dropped from it.
+-- One statement a line.
+DROP TABLE IF EXISTS version;
+DROP TABLE IF EXISTS lvl;
+DROP TABLE IF EXISTS lvl_unlock_room;
+DROP TABLE IF EXISTS lvl_unlock_item;
+DROP TABLE IF EXISTS room;
+DROP TABLE IF EXISTS room_pattern;
+DROP TABLE IF EXISTS room_status;
+DROP TABLE IF EXISTS room_item;
+DROP TABLE IF EXISTS room_prereq;
+DROP TABLE IF EXISTS room_unlock;
+DROP TABLE IF EXISTS room_chip;
+DROP TABLE IF EXISTS room_tchip;
+DROP TABLE IF EXISTS room_auto_daub;
+DROP TABLE IF EXISTS room_chip_factor;
+DROP TABLE IF EXISTS collection;
+DROP TABLE IF EXISTS collection_reward;
+DROP TABLE IF EXISTS trophy;
+DROP TABLE IF EXISTS achievement;
+DROP TABLE IF EXISTS achievement_reward;
+DROP TABLE IF EXISTS item;
+DROP TABLE IF EXISTS item_prereq;
+DROP TABLE IF EXISTS shop_item;
+DROP TABLE IF EXISTS shop_item_banner;
+DROP TABLE IF EXISTS app_store_shop_item;
+DROP TABLE IF EXISTS app_store_shop_item_combo_package_entry;
+DROP TABLE IF EXISTS app_store_shop_item_prereq;
+DROP TABLE IF EXISTS fb_friend;
+VACUUM;
