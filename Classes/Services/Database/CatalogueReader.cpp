@@ -9,7 +9,8 @@ namespace {
 
 /// The condition takes the place of the query's braces.
 template <class Record, class Fields>
-std::vector<Record> select(Connection& db, fmt::format_string<const std::string&> query, const Where& where, const Fields& fields) {
+std::vector<Record> select(Connection& db, fmt::format_string<const std::string&> query, const Where& where,
+                           const Fields& fields) {
     const std::string sql = fmt::format(query, where.condition);
     if (const auto* number = std::get_if<int>(&where.parameter))
         return db.records<Record>(sql, fields, *number);
@@ -19,17 +20,20 @@ std::vector<Record> select(Connection& db, fmt::format_string<const std::string&
 }
 
 std::vector<Prereq> readPrereqs(Connection& db, std::string_view sql, int owner) {
-    return db.records<Prereq>(sql, [](Prereq& p) { return std::tie(p.type, p.value, p.quantity); }, owner);
+    return db.records<Prereq>(
+        sql, [](Prereq& p) { return std::tie(p.type, p.value, p.quantity); }, owner);
 }
 
 std::vector<Reward> readRewards(Connection& db, std::string_view sql, int owner) {
-    return db.records<Reward>(sql, [](Reward& r) { return std::tie(r.type, r.iid, r.amt); }, owner);
+    return db.records<Reward>(
+        sql, [](Reward& r) { return std::tie(r.type, r.iid, r.amt); }, owner);
 }
 
 std::map<int, int> readPrices(Connection& db, std::string_view sql, int owner) {
     using Row = std::pair<int, int>;
     std::map<int, int> prices;
-    for (const auto& [cards, price] : db.records<Row>(sql, [](Row& r) { return std::tie(r.first, r.second); }, owner))
+    for (const auto& [cards, price] : db.records<Row>(
+             sql, [](Row& r) { return std::tie(r.first, r.second); }, owner))
         prices[cards] = price;
     return prices;
 }
@@ -46,8 +50,9 @@ void readRoomLists(Connection& db, Room& room) {
     room.autoDaubCosts = db.records<AutoDaubCost>(
         "SELECT mode, card, cost, cost_type, cost_discount FROM room_auto_daub WHERE rid = ?",
         [](AutoDaubCost& c) { return std::tie(c.mode, c.card, c.cost, c.costType, c.costDiscount); }, rid);
-    room.chipFactors = db.records<ChipFactor>("SELECT start, chip_factor FROM room_chip_factor WHERE rid = ? ORDER BY start",
-                               [](ChipFactor& f) { return std::tie(f.start, f.chipFactor); }, rid);
+    room.chipFactors = db.records<ChipFactor>(
+        "SELECT start, chip_factor FROM room_chip_factor WHERE rid = ? ORDER BY start",
+        [](ChipFactor& f) { return std::tie(f.start, f.chipFactor); }, rid);
 }
 
 } // namespace
@@ -104,8 +109,10 @@ std::vector<Collection> readCollections(Connection& db, const Where& where) {
         db, "SELECT cid, name, rid FROM collection JOIN room USING (rid) WHERE {} ORDER BY collection.rowid", where,
         [](Collection& c) { return std::tie(c.cid, c.roomName, c.rid); });
     for (Collection& collection : collections) {
-        collection.treasureCount = first(db.column<int>("SELECT count(*) FROM item WHERE room_id = ? AND item_type = ?", collection.rid, ItemType::Treasure));
-        collection.rewards = readRewards(db, "SELECT item_type, item_id, amount FROM collection_reward WHERE cid = ?", collection.cid);
+        collection.treasureCount = first(db.column<int>("SELECT count(*) FROM item WHERE room_id = ? AND item_type = ?",
+                                                        collection.rid, ItemType::Treasure));
+        collection.rewards =
+            readRewards(db, "SELECT item_type, item_id, amount FROM collection_reward WHERE cid = ?", collection.cid);
     }
     return collections;
 }
@@ -120,22 +127,28 @@ std::vector<Achievement> readAchievements(Connection& db, const Where& where) {
             return std::tie(a.aid, a.type, a.level, a.name, a.desc, a.target, a.startTs, a.endTs, a.topLevel);
         });
     for (Achievement& achievement : achievements)
-        achievement.rewards = readRewards(db, "SELECT item_type, item_id, amount FROM achievement_reward WHERE aid = ?", achievement.aid);
+        achievement.rewards =
+            readRewards(db, "SELECT item_type, item_id, amount FROM achievement_reward WHERE aid = ?", achievement.aid);
     return achievements;
 }
 
 std::vector<AppStoreItem> readStoreProducts(Connection& db, const Where& where) {
-    auto products = select<AppStoreItem>(
-        db,
-        "SELECT iid, pid, item_type, price, ori_amount, amount, unit, name, tag, lock, shop "
-        "FROM app_store_shop_item WHERE {} ORDER BY rowid",
-        where, [](AppStoreItem& p) {
-            return std::tie(p.iid, p.pid, p.itemType, p.price, p.oriAmount, p.amount, p.unit, p.name, p.tag, p.lock, p.shop);
-        });
+    auto products =
+        select<AppStoreItem>(db,
+                             "SELECT iid, pid, item_type, price, ori_amount, amount, unit, name, tag, lock, shop "
+                             "FROM app_store_shop_item WHERE {} ORDER BY rowid",
+                             where, [](AppStoreItem& p) {
+                                 return std::tie(p.iid, p.pid, p.itemType, p.price, p.oriAmount, p.amount, p.unit,
+                                                 p.name, p.tag, p.lock, p.shop);
+                             });
     for (AppStoreItem& product : products) {
         if (product.itemType == ItemType::ComboPackage)
-            product.comboEntries = readRewards(db, "SELECT entry_type, entry_iid, entry_amt FROM app_store_shop_item_combo_package_entry WHERE iid = ?", product.iid);
-        product.prereqs = readPrereqs(db, "SELECT prereq_type, value, quantity FROM app_store_shop_item_prereq WHERE iid = ?", product.iid);
+            product.comboEntries = readRewards(
+                db,
+                "SELECT entry_type, entry_iid, entry_amt FROM app_store_shop_item_combo_package_entry WHERE iid = ?",
+                product.iid);
+        product.prereqs = readPrereqs(
+            db, "SELECT prereq_type, value, quantity FROM app_store_shop_item_prereq WHERE iid = ?", product.iid);
     }
     return products;
 }

@@ -67,13 +67,22 @@ void writeRewards(const Step& step, std::string_view sql, int owner, const std::
 }
 
 void writeRoomLists(Connection& db, const Room& room) {
-    writeValues({db, "_updateGameDataRoomItems"}, "INSERT INTO room_item (rid, iid) VALUES (?,?)", room.rid, room.itemIds);
-    writeValues({db, "_updateGameDataRoomPatterns"}, "INSERT INTO room_pattern (rid, pattern_id) VALUES (?,?)", room.rid, room.patternIds);
-    writeValues({db, "_updateGameDataRoomStatuses"}, "INSERT INTO room_status (rid, status) VALUES (?,?)", room.rid, room.statuses);
-    writePrereqs({db, "_updateGameDataRoomPrereqs"}, "INSERT INTO room_prereq (rid, prereq_type, value, quantity) VALUES (?,?,?,?)", room.rid, room.prereqs);
-    writePrereqs({db, "_updateGameDataRoomUnlocks"}, "INSERT INTO room_unlock (rid, prereq_type, value, quantity) VALUES (?,?,?,?)", room.rid, room.unlocks);
-    writePrices({db, "_updateGameDataRoomChips"}, "INSERT INTO room_chip (rid, card, chip) VALUES (?,?,?)", room.rid, room.chips);
-    writePrices({db, "_updateGameDataRoomTeasureChips"}, "INSERT INTO room_tchip (rid, card, tchip) VALUES (?,?,?)", room.rid, room.tchips);
+    writeValues({db, "_updateGameDataRoomItems"}, "INSERT INTO room_item (rid, iid) VALUES (?,?)", room.rid,
+                room.itemIds);
+    writeValues({db, "_updateGameDataRoomPatterns"}, "INSERT INTO room_pattern (rid, pattern_id) VALUES (?,?)",
+                room.rid, room.patternIds);
+    writeValues({db, "_updateGameDataRoomStatuses"}, "INSERT INTO room_status (rid, status) VALUES (?,?)", room.rid,
+                room.statuses);
+    writePrereqs({db, "_updateGameDataRoomPrereqs"},
+                 "INSERT INTO room_prereq (rid, prereq_type, value, quantity) VALUES (?,?,?,?)", room.rid,
+                 room.prereqs);
+    writePrereqs({db, "_updateGameDataRoomUnlocks"},
+                 "INSERT INTO room_unlock (rid, prereq_type, value, quantity) VALUES (?,?,?,?)", room.rid,
+                 room.unlocks);
+    writePrices({db, "_updateGameDataRoomChips"}, "INSERT INTO room_chip (rid, card, chip) VALUES (?,?,?)", room.rid,
+                room.chips);
+    writePrices({db, "_updateGameDataRoomTeasureChips"}, "INSERT INTO room_tchip (rid, card, tchip) VALUES (?,?,?)",
+                room.rid, room.tchips);
 
     const Step offers(db, "_updateGameDataRoomAutoDaub");
     for (const AutoDaubCost& offer : room.autoDaubCosts)
@@ -81,7 +90,8 @@ void writeRoomLists(Connection& db, const Room& room) {
                    room.rid, offer.mode, offer.card, offer.cost, offer.costType, offer.costDiscount);
     const Step factors(db, "_updateGameDataRoomChipFactor");
     for (const ChipFactor& factor : room.chipFactors)
-        factors.run("INSERT INTO room_chip_factor (rid, start, chip_factor) VALUES (?,?,?)", room.rid, factor.start, factor.chipFactor);
+        factors.run("INSERT INTO room_chip_factor (rid, start, chip_factor) VALUES (?,?,?)", room.rid, factor.start,
+                    factor.chipFactor);
 }
 
 bool selects(std::span<const ItemType> types, ItemType type) {
@@ -124,7 +134,8 @@ void writeLevels(Connection& db, const std::vector<Level>& levels) {
     step.clear("DELETE FROM lvl_unlock_room");
     step.clear("DELETE FROM lvl_unlock_item");
     for (const Level& level : levels) {
-        step.run("INSERT INTO lvl (lvl, coin, chip, exp) VALUES (?,?,?,?)", level.lvl, level.coin, level.chip, level.exp);
+        step.run("INSERT INTO lvl (lvl, coin, chip, exp) VALUES (?,?,?,?)", level.lvl, level.coin, level.chip,
+                 level.exp);
         for (const UnlockedRoom& room : level.unlockedRooms)
             rooms.run("INSERT INTO lvl_unlock_room (lvl, room_id) VALUES (?,?)", level.lvl, room.rid);
         for (const UnlockedItem& item : level.unlockedItems)
@@ -159,7 +170,9 @@ void writeCollections(Connection& db, const std::vector<Collection>& collections
     step.clear("DELETE FROM collection_reward");
     for (const Collection& collection : collections) {
         step.run("INSERT INTO collection (rid, cid) VALUES (?,?)", collection.rid, collection.cid);
-        writeRewards({db, "_updateGameDataCollectionRewards"}, "INSERT INTO collection_reward (cid, item_type, item_id, amount) VALUES (?,?,?,?)", collection.cid, collection.rewards);
+        writeRewards({db, "_updateGameDataCollectionRewards"},
+                     "INSERT INTO collection_reward (cid, item_type, item_id, amount) VALUES (?,?,?,?)", collection.cid,
+                     collection.rewards);
     }
 }
 
@@ -168,9 +181,12 @@ void writeAchievements(Connection& db, const std::vector<Achievement>& achieveme
     step.clear("DELETE FROM achievement");
     step.clear("DELETE FROM achievement_reward");
     for (const Achievement& entry : achievements) {
-        step.run("INSERT INTO achievement (aid, type, level, name, desc, target, start_ts, end_ts) VALUES (?,?,?,?,?,?,?,?)",
-                 entry.aid, entry.type, entry.level, entry.name, entry.desc, entry.target, entry.startTs, entry.endTs);
-        writeRewards({db, "_updateGameDataAchievementRewards"}, "INSERT INTO achievement_reward (aid, item_type, item_id, amount) VALUES (?,?,?,?)", entry.aid, entry.rewards);
+        step.run(
+            "INSERT INTO achievement (aid, type, level, name, desc, target, start_ts, end_ts) VALUES (?,?,?,?,?,?,?,?)",
+            entry.aid, entry.type, entry.level, entry.name, entry.desc, entry.target, entry.startTs, entry.endTs);
+        writeRewards({db, "_updateGameDataAchievementRewards"},
+                     "INSERT INTO achievement_reward (aid, item_type, item_id, amount) VALUES (?,?,?,?)", entry.aid,
+                     entry.rewards);
     }
 }
 
@@ -186,8 +202,13 @@ void writeStoreProducts(Connection& db, const std::vector<AppStoreItem>& product
                  "lock, shop) VALUES (?,?,?,?,?,?,?,?,?,?,?)",
                  product.iid, product.pid, product.itemType, product.price, product.oriAmount, product.amount,
                  product.unit, product.name, product.tag, product.lock, product.shop);
-        writeRewards(step, "INSERT INTO app_store_shop_item_combo_package_entry (iid, entry_type, entry_iid, entry_amt) VALUES (?,?,?,?)", product.iid, product.comboEntries);
-        writePrereqs(step, "INSERT INTO app_store_shop_item_prereq (iid, prereq_type, value, quantity) VALUES (?,?,?,?)", product.iid, product.prereqs);
+        writeRewards(step,
+                     "INSERT INTO app_store_shop_item_combo_package_entry (iid, entry_type, entry_iid, entry_amt) "
+                     "VALUES (?,?,?,?)",
+                     product.iid, product.comboEntries);
+        writePrereqs(step,
+                     "INSERT INTO app_store_shop_item_prereq (iid, prereq_type, value, quantity) VALUES (?,?,?,?)",
+                     product.iid, product.prereqs);
     }
 }
 
@@ -217,7 +238,8 @@ void writeItems(Connection& db, std::span<const ItemType> types, const std::vect
         if (inserted == 0)
             continue;
         for (const Prereq& prereq : item.prereqs)
-            prereqs.run("INSERT INTO item_prereq (iid, prereq_type, value) VALUES (?,?,?)", item.iid, prereq.type, prereq.value);
+            prereqs.run("INSERT INTO item_prereq (iid, prereq_type, value) VALUES (?,?,?)", item.iid, prereq.type,
+                        prereq.value);
     }
 }
 
@@ -234,7 +256,8 @@ void writeMediaVersion(Connection& db, int version) {
 }
 
 void writeRoomVersion(Connection& db, int roomId, int version) {
-    Step(db, "_updateRoomVersion", Step::Records).run("UPDATE room SET room_version = ? WHERE rid = ?", version, roomId);
+    Step(db, "_updateRoomVersion", Step::Records)
+        .run("UPDATE room SET room_version = ? WHERE rid = ?", version, roomId);
 }
 
 } // namespace Database

@@ -12,7 +12,8 @@ void check(sqlite3* database, int result) {
 
 } // namespace
 
-Statement::Statement(sqlite3* database, std::string_view sql) : _database(database), _statement(nullptr, sqlite3_finalize) {
+Statement::Statement(sqlite3* database, std::string_view sql)
+    : _database(database), _statement(nullptr, sqlite3_finalize) {
     sqlite3_stmt* prepared = nullptr;
     check(database, sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()), &prepared, nullptr));
     _statement.reset(prepared);
@@ -38,7 +39,8 @@ void Statement::bindDouble(int index, double value) {
 }
 
 void Statement::bindString(int index, const std::string& value) {
-    check(_database, sqlite3_bind_text64(_statement.get(), index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    check(_database,
+          sqlite3_bind_text64(_statement.get(), index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 int Statement::getInt(int column) const {

@@ -109,7 +109,8 @@ public:
     /// The first column of every row.
     template <class T, class... Values>
     [[nodiscard]] std::vector<T> column(std::string_view sql, const Values&... values) {
-        return records<T>(sql, [](T& value) { return std::tie(value); }, values...);
+        return records<T>(
+            sql, [](T& value) { return std::tie(value); }, values...);
     }
 
 private:

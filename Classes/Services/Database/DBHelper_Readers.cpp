@@ -57,7 +57,8 @@ auto DBHelper::read(const Query& query) {
 
 DataVersion DBHelper::getDataVersion() {
     return first(read([](Connection& db) {
-        return db.records<DataVersion>("SELECT srv_ver, med_ver, i18n_ver, data_ver, item_ver FROM version LIMIT 1",
+        return db.records<DataVersion>(
+            "SELECT srv_ver, med_ver, i18n_ver, data_ver, item_ver FROM version LIMIT 1",
             [](DataVersion& v) { return std::tie(v.srvVer, v.medVer, v.i18nVer, v.dataVer, v.itemVer); });
     }));
 }
@@ -87,11 +88,13 @@ std::vector<int> DBHelper::getDRoomIds() {
 }
 
 int DBHelper::getRoomIdByTicketItemId(int itemId) {
-    return first(read(column<int>("SELECT rid FROM room_unlock WHERE prereq_type = ? AND value = ?", PrereqType::Ticket, itemId)));
+    return first(read(
+        column<int>("SELECT rid FROM room_unlock WHERE prereq_type = ? AND value = ?", PrereqType::Ticket, itemId)));
 }
 
 int DBHelper::getRoomIdByAvatarId(int itemId) {
-    return first(read(column<int>("SELECT rid FROM collection_reward JOIN collection USING (cid) WHERE item_id = ?", itemId)));
+    return first(
+        read(column<int>("SELECT rid FROM collection_reward JOIN collection USING (cid) WHERE item_id = ?", itemId)));
 }
 
 Item DBHelper::getItem(int itemId) {
@@ -121,7 +124,9 @@ Collection DBHelper::getCollection(int collectionId) {
 std::vector<Item> DBHelper::getCollectionItems(int collectionId) {
     return read([collectionId](Connection& db) {
         std::vector<Item> treasures;
-        for (const int iid : db.column<int>("SELECT iid FROM collection JOIN item ON room_id = rid WHERE cid = ? AND item_type = ? ORDER BY iid", collectionId, ItemType::Treasure))
+        for (const int iid : db.column<int>(
+                 "SELECT iid FROM collection JOIN item ON room_id = rid WHERE cid = ? AND item_type = ? ORDER BY iid",
+                 collectionId, ItemType::Treasure))
             treasures.push_back(first(readItems(db, {"iid = ?", iid})));
         return treasures;
     });
@@ -162,7 +167,9 @@ std::vector<AppStoreItem> DBHelper::getAppStoreItems() {
 std::vector<AppStoreItem> DBHelper::getAppStoreItems(ItemType type) {
     if (type != ItemType::SpecialOffers)
         return read(records(readStoreProducts, {"item_type = ?", static_cast<int>(type)}));
-    return read(records(readStoreProducts, {fmt::format("item_type BETWEEN {} AND {}", static_cast<int>(ItemType::Wildcard), static_cast<int>(ItemType::ComboPackage))}));
+    return read(
+        records(readStoreProducts, {fmt::format("item_type BETWEEN {} AND {}", static_cast<int>(ItemType::Wildcard),
+                                                static_cast<int>(ItemType::ComboPackage))}));
 }
 
 AppStoreItem DBHelper::getAppStoreItem(const std::string& productId) {
@@ -170,7 +177,8 @@ AppStoreItem DBHelper::getAppStoreItem(const std::string& productId) {
 }
 
 bool DBHelper::hasOneOrMoreAppStoreItemWithoutPriceInfo() {
-    const int allPriced = first(read(column<int>("SELECT count(*) > 0 AND total(price = '') = 0 FROM app_store_shop_item")));
+    const int allPriced =
+        first(read(column<int>("SELECT count(*) > 0 AND total(price = '') = 0 FROM app_store_shop_item")));
     return allPriced == 0;
 }
 
@@ -184,7 +192,8 @@ FBGiftNotification DBHelper::getLatestFBFriendshipTicketNotification(const std::
 
 std::vector<FBFriend> DBHelper::getFBFriends(const std::string& ownFbId) {
     return read([&ownFbId](Connection& db) {
-        return db.records<FBFriend>("SELECT fb_id, fd_fbid, fd_fbname FROM fb_friend WHERE fb_id = ? ORDER BY create_time DESC, rowid DESC",
+        return db.records<FBFriend>(
+            "SELECT fb_id, fd_fbid, fd_fbname FROM fb_friend WHERE fb_id = ? ORDER BY create_time DESC, rowid DESC",
             [](FBFriend& f) { return std::tie(f.fbId, f.friendFbId, f.friendName); }, ownFbId);
     });
 }

@@ -8,8 +8,15 @@ using namespace Database;
 
 namespace {
 
-constexpr ItemType shopTypes[] = {ItemType::Coins,    ItemType::Chips,            ItemType::Keys,          ItemType::Power, ItemType::Tokens,
-                                  ItemType::Wildcard, ItemType::RewardMultiplier, ItemType::UnlimitedCard, ItemType::ComboPackage};
+constexpr ItemType shopTypes[] = {ItemType::Coins,
+                                  ItemType::Chips,
+                                  ItemType::Keys,
+                                  ItemType::Power,
+                                  ItemType::Tokens,
+                                  ItemType::Wildcard,
+                                  ItemType::RewardMultiplier,
+                                  ItemType::UnlimitedCard,
+                                  ItemType::ComboPackage};
 
 Connection openOrThrow(const std::string& failure) {
     try {
@@ -49,14 +56,16 @@ void DBHelper::updateGameData(int dataVersion, const std::vector<Level>& levels,
     ++_roomsRevision;
 }
 
-void DBHelper::updateGameItem(int itemVersion, const std::vector<UpdateShopItem>& shop, const std::vector<Item>& items) {
+void DBHelper::updateGameItem(int itemVersion, const std::vector<UpdateShopItem>& shop,
+                              const std::vector<Item>& items) {
     update("updateGameItem", [&](Connection& db) {
         writeItems(db, {}, shop, items);
         writeItemVersion(db, itemVersion);
     });
 }
 
-void DBHelper::updateGameItemByType(ItemType type, const std::vector<UpdateShopItem>& shop, const std::vector<Item>& items) {
+void DBHelper::updateGameItemByType(ItemType type, const std::vector<UpdateShopItem>& shop,
+                                    const std::vector<Item>& items) {
     update("updateGameItemByType", [&](Connection& db) { writeItems(db, {&type, 1}, shop, items); });
 }
 

@@ -140,9 +140,9 @@ std::string DataUtils::roomFolder(int roomId) {
 bool DataUtils::checkFilesExistsFromList(const std::string& folder, const std::string& listFile) {
     const auto list = JsonReader::parse(FileUtils::readQuietly(listFile).value_or(""));
     return list && std::ranges::all_of(JsonReader(*list)["file_list"].elements(), [&folder](JsonReader entry) {
-        const auto path = FileUtils::pathInside(folder, entry.asString());
-        return path && isFileExistsInFullPath(*path);
-    });
+               const auto path = FileUtils::pathInside(folder, entry.asString());
+               return path && isFileExistsInFullPath(*path);
+           });
 }
 
 bool DataUtils::isFileExists(const std::string& resource) {
@@ -161,5 +161,6 @@ std::string DataUtils::substringUTF8(const std::string& text, std::size_t bytes,
 std::string DataUtils::getUTCDateWithTimeIntervalSince1970(std::int64_t seconds) {
     namespace chrono = std::chrono;
     const chrono::year_month_day date(chrono::floor<chrono::days>(chrono::sys_seconds(chrono::seconds(seconds))));
-    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()));
 }

@@ -21,8 +21,9 @@ bool attempt(const Update& update) {
 bool UpdateUtils::updateGameData(int dataVersion, JsonReader levels, JsonReader rooms, JsonReader collections,
                                  JsonReader trophies, JsonReader achievements) {
     return attempt([&](DBHelper& db) {
-        db.updateGameData(dataVersion, parseJsonLevels(levels), parseJsonRooms(rooms), parseJsonCollections(collections),
-                          parseJsonTrophies(trophies), parseJsonAchievements(achievements));
+        db.updateGameData(dataVersion, parseJsonLevels(levels), parseJsonRooms(rooms),
+                          parseJsonCollections(collections), parseJsonTrophies(trophies),
+                          parseJsonAchievements(achievements));
     });
 }
 
@@ -38,11 +39,13 @@ bool UpdateUtils::updateGameItem(int itemVersion, JsonReader shopItems, JsonRead
 }
 
 bool UpdateUtils::updateGameItemByType(ItemType type, JsonReader shopItems, JsonReader items) {
-    return attempt([&](DBHelper& db) { db.updateGameItemByType(type, parseJsonShopItems(shopItems), parseJsonItems(items)); });
+    return attempt(
+        [&](DBHelper& db) { db.updateGameItemByType(type, parseJsonShopItems(shopItems), parseJsonItems(items)); });
 }
 
 bool UpdateUtils::updateGameItemForShop(JsonReader shopItems, JsonReader items) {
-    return attempt([&](DBHelper& db) { db.updateGameItemForShop(parseJsonShopItems(shopItems), parseJsonItems(items)); });
+    return attempt(
+        [&](DBHelper& db) { db.updateGameItemForShop(parseJsonShopItems(shopItems), parseJsonItems(items)); });
 }
 
 bool UpdateUtils::updateMedVersion(int version) {

@@ -63,7 +63,8 @@ std::string installationKey() {
 std::optional<std::string> crypt(Direction direction, std::string_view nonce, std::string_view label,
                                  std::string_view input, std::string& tag) {
     const std::string key = installationKey();
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
     EVP_CIPHER_CTX* cipher = owner.get();
     if (!cipher || key.size() != keySize || nonce.size() != nonceSize)
         return std::nullopt;
@@ -72,7 +73,8 @@ std::optional<std::string> crypt(Direction direction, std::string_view nonce, st
     std::string output(input.size(), '\0');
     int written = 0;
     const bool done =
-        EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce), static_cast<int>(direction)) == 1 &&
+        EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce), static_cast<int>(direction)) ==
+            1 &&
         EVP_CipherUpdate(cipher, nullptr, &written, bytes(label), static_cast<int>(label.size())) == 1 &&
         EVP_CipherUpdate(cipher, bytes(output), &written, bytes(input), static_cast<int>(input.size())) == 1 &&
         (encrypting || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) == 1) &&
@@ -106,5 +108,6 @@ std::string SecretBox::open(std::string_view label, const std::string& sealed) {
     if (raw.size() < nonceSize + tagSize)
         return {};
     std::string tag = raw.substr(nonceSize, tagSize);
-    return crypt(Direction::Decrypt, raw.substr(0, nonceSize), label, raw.substr(nonceSize + tagSize), tag).value_or("");
+    return crypt(Direction::Decrypt, raw.substr(0, nonceSize), label, raw.substr(nonceSize + tagSize), tag)
+        .value_or("");
 }

@@ -36,10 +36,14 @@ constexpr std::pair<const char*, int RVECampaign::*> campaignNumbers[] = {
 };
 
 constexpr std::pair<const char*, std::string RVECampaign::*> campaignTexts[] = {
-    {"camName", &RVECampaign::campaignName}, {"camDesc", &RVECampaign::campaignDescription},
-    {"campaignImg", &RVECampaign::campaignImage}, {"tappImg", &RVECampaign::targetAppImage},
-    {"link", &RVECampaign::link}, {"appStoreId", &RVECampaign::appStoreId},
-    {"refId", &RVECampaign::refId}, {"refCode", &RVECampaign::refCode},
+    {"camName", &RVECampaign::campaignName},
+    {"camDesc", &RVECampaign::campaignDescription},
+    {"campaignImg", &RVECampaign::campaignImage},
+    {"tappImg", &RVECampaign::targetAppImage},
+    {"link", &RVECampaign::link},
+    {"appStoreId", &RVECampaign::appStoreId},
+    {"refId", &RVECampaign::refId},
+    {"refCode", &RVECampaign::refCode},
 };
 
 const CachedList* findList(PackageType type) {
@@ -73,7 +77,8 @@ RVECampaign decodeCampaign(JsonReader entry) {
     for (const auto& [name, field] : campaignTexts)
         campaign.*field = entry[name].asString();
     campaign.amount = entry["amount"].asDouble();
-    campaign.targetAppStatus = RVECampaign::TargetAppStatus{ShopPackageDataUtils::parseRVECampaignStatus(entry["status"].asInt())};
+    campaign.targetAppStatus =
+        RVECampaign::TargetAppStatus{ShopPackageDataUtils::parseRVECampaignStatus(entry["status"].asInt())};
     return campaign;
 }
 

@@ -133,7 +133,8 @@ bool UserUtils::canSendGift(ItemType type) {
 
 void UserUtils::setSendGiftDate(ItemType type) {
     if (const std::string ownId = getFacebookId(); !ownId.empty())
-        userData().setDictionaryItem(Keys::sendGiftPrefix + ownId, giftDateItem(type), dateOf(engine::Clock::nowSeconds()));
+        userData().setDictionaryItem(Keys::sendGiftPrefix + ownId, giftDateItem(type),
+                                     dateOf(engine::Clock::nowSeconds()));
 }
 
 void UserUtils::addLoginDate(int time) {
