@@ -1,11 +1,13 @@
 // The natives of com.merrowdale.host.Window: the one SDL window, its GLES2 context and its events.
 
+#include "engine/input/Keyboard.h"
 #include "engine/platform/Jni.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -75,10 +77,13 @@ void reportMouse(const jni::Object& listener, const char* method, int x, int y) 
 }
 
 void reportKey(const jni::Object& listener, const SDL_Keysym& key) {
-    if (key.sym == SDLK_BACKSPACE) {
-        listener.call("backspacePressed");
-    } else if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) {
-        listener.call("typed", "\n");
+    using engine::Key;
+    static const std::map<SDL_Keycode, Key> editingKeys = {
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Return},
+        {SDLK_KP_ENTER, Key::Return},     {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
+    if (const auto found = editingKeys.find(key.sym); found != editingKeys.end()) {
+        listener.call("keyPressed", static_cast<int>(found->second));
     } else if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
         const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), &SDL_free);
         listener.call("typed", pasted ? pasted.get() : "");

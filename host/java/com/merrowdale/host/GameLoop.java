@@ -25,8 +25,8 @@ final class GameLoop implements Window.Listener {
             if (!visible || wait > 0)
                 continue;
             GlThread.runPosted();
-            Renderer.nativeRender();
-            Window.swap();
+            if (Renderer.nativeRender())
+                Window.swap();
             // Frames that were missed are not caught up with.
             due = Math.max(due + FRAME_NANOSECONDS, System.nanoTime());
         }
@@ -72,9 +72,9 @@ final class GameLoop implements Window.Listener {
     }
 
     @Override
-    public void backspacePressed() {
+    public void keyPressed(int key) {
         if (!dialogIsOpen.getAsBoolean())
-            Renderer.nativeDeleteBackward();
+            Renderer.nativePressKey(key);
     }
 
     @Override

@@ -11,13 +11,14 @@ final class Renderer {
     /** Launches the game; called again, restores it in a new GL context. */
     static native void nativeInit(int width, int height);
     static native void nativeResize(int width, int height);
-    static native void nativeRender();
+    /** False when there is no new picture to present. */
+    static native boolean nativeRender();
     static native void nativeTouchBegan(float x, float y);
     static native void nativeTouchMoved(float x, float y);
     static native void nativeTouchEnded(float x, float y);
     static native void nativeTouchCancelled(float x, float y);
     static native void nativeInsertText(String text);
-    static native void nativeDeleteBackward();
+    static native void nativePressKey(int key);
     static native void nativeOnPause();
     static native void nativeOnResume();
     /** Gives up the requests in flight and ends the game's threads. */

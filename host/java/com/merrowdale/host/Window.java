@@ -8,7 +8,8 @@ final class Window {
         void moved(float x, float y);
         void released(float x, float y);
         void typed(String text);
-        void backspacePressed();
+        /** An editing key, numbered as the engine numbers them. */
+        void keyPressed(int key);
         void resized(int width, int height);
         void visibilityChanged(boolean visible);
         void closeRequested();
