@@ -8,16 +8,15 @@ import java.util.regex.Pattern;
 
 /** The command line. */
 final class Options {
-    static final String USAGE = "" "
-                                usage
-        : com.merrowdale.host.Main-- data DIR-- resources DIR[--server URL][--size WxH][--set NAME = VALUE]... --data
-              DIR the player's folder --resources DIR the packaged resources-- server URL the game and cross -
-                                promotion server-- size WxH the window's size (default 1136x768) --set NAME =
-                                    VALUE gameServer,
-                        crossPromotionServer, applicationKey,
-                        packageId or storeLink "" ";
+    static final String USAGE = String.join(
+        "\n",
+        "usage: com.merrowdale.host.Main --data DIR --resources DIR [--server URL] [--size WxH] [--set NAME=VALUE]...",
+        "  --data DIR        the player's folder", "  --resources DIR   the packaged resources",
+        "  --server URL      the game and cross-promotion server",
+        "  --size WxH        the window's size (default 1136x768)",
+        "  --set NAME=VALUE  gameServer, crossPromotionServer, applicationKey, packageId or storeLink");
 
-                        private static final Pattern SIZE = Pattern.compile("([1-9]\\d{2,3})x([1-9]\\d{2,3})");
+    private static final Pattern SIZE = Pattern.compile("([1-9]\\d{2,3})x([1-9]\\d{2,3})");
     private static final Pattern SERVER = Pattern.compile("(https?://[^/\\s]+\\S*?)/*");
     private static final Pattern SETTING = Pattern.compile("(\\w+)=(.*)");
 
