@@ -1,6 +1,6 @@
 #include "CCExtensions/SlideLayer.h"
 
-#include "Layer/GameLayer.h"
+#include "GameLayer.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"

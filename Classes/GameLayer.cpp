@@ -1,0 +1,118 @@
+#include "GameLayer.h"
+
+#include "AppDelegate.h"
+#include "MainScene.h"
+#include "Services/Database/DataUtils.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/widgets/Menu.h"
+
+using namespace engine;
+
+namespace {
+
+SceneOwner::Handler handlerNamed(const std::map<std::string, SceneOwner::Handler>& handlers, const std::string& name) {
+    const auto found = handlers.find(name);
+    return found == handlers.end() ? nullptr : found->second;
+}
+
+} // namespace
+
+GameLayer::GameLayer() : ApiCaller(this) {
+    bind("_allButtonMenu", _allButtonMenu);
+}
+
+bool GameLayer::init() {
+    if (!initWithColor(colors::clear))
+        return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool GameLayer::initWithCCB(const std::string& file) {
+    return GameLayer::init() && addCCBNode(file);
+}
+
+bool GameLayer::initWithCCBColor(const std::string& file, Color /*color*/) {
+    return initWithCCB(file);
+}
+
+bool GameLayer::addCCBNode(const std::string& file) {
+    Node* root = getCCNodeFromCCB(file, this);
+    if (!root)
+        return false;
+    addChild(root);
+    _sceneRoot = root;
+    return true;
+}
+
+Node* GameLayer::getCCNodeFromCCB(const std::string& file, SceneOwner* owner) {
+    return SceneReader::read(DataUtils::getCCBData(file), file, owner, Director::shared().getWinSize());
+}
+
+void GameLayer::registerLoader(const std::string& className, NodeLoader loader) {
+    NodeLoaderLibrary::shared().add(className, std::move(loader));
+}
+
+MainScene* GameLayer::mainScene() {
+    return AppDelegate::getMainScene();
+}
+
+void GameLayer::showLoading() {
+    if (MainScene* scene = mainScene())
+        scene->showLoading();
+}
+
+void GameLayer::hideLoading() {
+    if (MainScene* scene = mainScene())
+        scene->hideLoading();
+}
+
+void GameLayer::cleanup() {
+    // A removed layer lives on until the end of the frame, in which a reply could still reach it.
+    dropPendingReplies();
+    ColorLayer::cleanup();
+}
+
+Node* GameLayer::getTopParent() const {
+    Node* ancestor = getParent();
+    while (dynamic_cast<GameLayer*>(ancestor))
+        ancestor = ancestor->getParent();
+    return ancestor;
+}
+
+bool GameLayer::onAssignCCBMemberVariable(const std::string& name, Node* node) {
+    const auto found = _members.find(name);
+    if (found == _members.end())
+        return false;
+    found->second(node);
+    return true;
+}
+
+GameLayer::Handler GameLayer::onResolveCCBCCMenuItemSelector(const std::string& name) {
+    return handlerNamed(_menuHandlers, name);
+}
+
+GameLayer::Handler GameLayer::onResolveCCBCCControlSelector(const std::string& name) {
+    return handlerNamed(_controlHandlers, name);
+}
+
+bool GameLayer::assignMember(const std::string& name, Node* node) {
+    return onAssignCCBMemberVariable(name, node);
+}
+
+GameLayer::Handler GameLayer::resolveMenuSelector(const std::string& name) {
+    return onResolveCCBCCMenuItemSelector(name);
+}
+
+GameLayer::Handler GameLayer::resolveControlSelector(const std::string& name) {
+    return onResolveCCBCCControlSelector(name);
+}
+
+void GameLayer::reportWrongMember(const std::source_location& where) {
+    std::string_view path = where.file_name();
+    if (const auto root = path.rfind("Classes/"); root != std::string_view::npos)
+        path.remove_prefix(root);
+    path = path.substr(0, path.rfind('.'));
+    messageBox("Assert error", fmt::sprintf("%s function:%s line:%d", path, "onAssignCCBMemberVariable", where.line()));
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ApiCaller.h"
+#include "KTApp/RVEngine/RVEngineWrap.h"
+#include "Services/Model/Room.h"
+#include "Services/Purchase/ProductDelegate.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Sprite;
+}
+
+class GameLayer;
+class MaskLayer;
+
+/// The one scene of the run. It shows one screen at a time, with the loading indicator above it.
+class MainScene final : public engine::Scene, public RVEngineDelegate, public ProductDelegate, public ApiCaller {
+public:
+    /// Posted when the player's stored figures have changed.
+    static constexpr const char* userInformationChanged = "CCNotifi_LoadUserInformation";
+
+    MainScene();
+    ~MainScene() override;
+    [[nodiscard]] static MainScene* create() { return engine::make<MainScene>(); }
+    bool init() override;
+
+    // Screens. Each switch removes the current screen with the popups on it and builds the next one afresh.
+
+    void goToLoading();
+    void goToDownload();
+    void goToDownloadWithFiles(const Json::Value& files);
+    void goToPlayMethod();
+    void goToHome();
+    void goToHomeFromWaitingRoom();
+    void goToWaitingRoom();
+    /// Goes straight to the countdown of the game that the reply moved the player's cards to.
+    void goToWaitingRoomWithBuycard(CardMode gameMode, int cardNum, int autoDaubCardNum, bool autoDaubBought,
+                                    const std::vector<bool>& autoDaubFlags, const ApiResponse& reply);
+    void goToGame(CardMode mode, int cards, const std::vector<int>& drawOrder, int autoDaubCards,
+                  const std::vector<bool>& autoDaubFlags);
+    void goToTreasuresCollection();
+
+    void cleanupOnLayerChange();
+    /// Makes the screen the current one, in place of any other. Null, from a failed `create`, leaves none.
+    void showScreen(GameLayer* screen);
+    [[nodiscard]] GameLayer* getLayer() const { return _screen; }
+
+    // The loading indicator. Calls do not nest, and a screen switch leaves it as it is.
+
+    void showLoading();
+    void hideLoading();
+    [[nodiscard]] bool isLoading() const { return _loading; }
+
+    static void loadUserInfomation();
+
+    void setIngameBGPath(std::string path) { _ingameBGPath = std::move(path); }
+    [[nodiscard]] const std::string& getIngameBGPath() const { return _ingameBGPath; }
+    void setGamePlayed(bool played) { _gamePlayed = played; }
+    [[nodiscard]] bool getGamePlayed() const { return _gamePlayed; }
+
+    // Cross-promotion.
+
+    /// Connects a new facade to the engine, with this game's identity.
+    static void initCrossPromotion(RVEngineWrap& facade);
+    [[nodiscard]] RVECampaign getRveCampaign() const { return _campaign; }
+    void setRveCampaign(RVECampaign campaign) { _campaign = std::move(campaign); }
+    void updateRVCampaingn();
+    void receiveRVCampaigns(std::vector<RVECampaign> campaigns, int httpStatus, bool failed) override;
+    /// 0 after the last place.
+    [[nodiscard]] static int getNextRVEPlaceIdToCheck(int placeId);
+
+    // Background loops.
+
+    void receiveProduct() override {}
+
+private:
+    void buildLoadingIndicator();
+    void openHome(bool fromWaitingRoom);
+
+    engine::RefPtr<GameLayer> _screen;
+    engine::RefPtr<engine::Sprite> _loadingSprite;
+    engine::RefPtr<MaskLayer> _mask;
+    engine::Action _loadingAnimation;
+    bool _loading = false;
+
+    RVEngineWrap _crossPromotion;
+    RVECampaign _campaign;
+    const CallbackTarget _selfForWorkers = callbackAllowedObjects();
+
+    std::string _ingameBGPath;
+    bool _gamePlayed = false;
+};
