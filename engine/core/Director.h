@@ -10,6 +10,7 @@
 namespace engine {
 
 class Image;
+class Renderer;
 class Scene;
 
 /// Owns the running scene, maps it onto the window and makes the frames. GL thread only.
@@ -72,7 +73,7 @@ public:
     void shutDown();
 
 private:
-    Director() = default;
+    Director();
 
     void switchScene();
 
@@ -83,6 +84,7 @@ private:
     std::optional<double> _lastUpdate;
     RefPtr<Scene> _scene;
     RefPtr<Scene> _nextScene;
+    std::unique_ptr<Renderer> _renderer;
     int _drawCalls = 0;
     bool _paused = false;
     bool _animating = true;

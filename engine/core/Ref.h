@@ -64,6 +64,11 @@ private:
     Ref* _object = nullptr;
 };
 
+/// A hold on an object for the length of a call to it. One that no RefPtr owns, on the stack for one, is left alone.
+[[nodiscard]] inline RefPtr<Ref> keepAlive(Ref* object) {
+    return object && object->referenceCount() > 0 ? object : nullptr;
+}
+
 /// Keeps an object alive until the end of the frame, by which time its creator has given it an owner.
 void autorelease(RefPtr<Ref> object);
 void drainAutoreleasePool();

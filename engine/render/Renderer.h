@@ -23,25 +23,27 @@ public:
     };
     struct Batch {
         RefPtr<Texture> texture;
-        std::optional<Rect> clip;
+        std::optional<Rect> clip;     ///< In clip space.
         std::vector<Vertex> vertices; ///< Four to a quad: bottom left, bottom right, top left, top right.
     };
     /// What a node's ancestors have settled for it.
     struct State {
-        Transform transform;
+        Transform transform; ///< To clip space.
         Color inheritedColor;
         Color color;
-        std::optional<Rect> clip; ///< In the scene's points.
+        std::optional<Rect> clip; ///< In clip space.
     };
 
-    /// Starts again, on a target that shows that many points.
-    void begin(Size points);
+    /// Starts again, on a target that shows that many points. A texture is upside down: its top row comes first.
+    void begin(Size points, bool upsideDown = false);
     [[nodiscard]] State& state() { return _state; }
     /// Narrows the clip; restore the state to widen it again.
     void clipTo(const Rect& worldRect);
 
     /// Draws `pixels` of the texture, counted from its top left, at `place` in the present space and colour.
     void drawQuad(Texture& texture, const Rect& place, const Rect& pixels, BlendMode blend = BlendMode::Normal);
+    /// In another colour than the present one.
+    void drawQuad(Texture& texture, const Rect& place, const Rect& pixels, Color color);
     void fillRect(const Rect& place);
 
     [[nodiscard]] std::span<const Batch> batches() const { return {_batches.data(), _batchCount}; }
@@ -54,7 +56,7 @@ private:
 
     Batch& batchFor(Texture& texture, const Rect& bounds);
 
-    Size _points;
+    Transform _worldToClip;
     State _state;
     RefPtr<Texture> _white;
     std::vector<Batch> _batches; ///< Those beyond the count are kept for their memory.

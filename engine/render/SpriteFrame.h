@@ -9,6 +9,8 @@ class SpriteFrame final : public Ref {
 public:
     /// In pixels from the top left.
     struct Layout {
+        bool operator==(const Layout&) const = default;
+
         Rect region;     ///< In the texture.
         Vec2 offset;     ///< Of the region in the untrimmed picture.
         Size sourceSize; ///< Of the untrimmed picture.

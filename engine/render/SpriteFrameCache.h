@@ -3,8 +3,8 @@
 #include "engine/render/FileStamp.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <functional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -35,10 +35,10 @@ private:
     SpriteFrameCache() = default;
 
     const Sheet* read(const std::string& file);
+    void removeFramesIf(const std::function<bool(const SpriteFrame&)>& condition);
 
     std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
-    std::unordered_set<std::string> _loadedSheets;
-    std::unordered_map<std::string, Sheet> _parsedSheets;
+    std::unordered_map<std::string, Sheet> _sheets; ///< Outlive their frames, so that no file is parsed twice.
 };
 
 } // namespace engine

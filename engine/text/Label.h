@@ -26,7 +26,7 @@ public:
     [[nodiscard]] TextAlignment getAlignment() const { return _alignment; }
     void setVerticalAlignment(VerticalAlignment alignment);
     [[nodiscard]] VerticalAlignment getVerticalAlignment() const { return _verticalAlignment; }
-    /// Text that is wider than this is drawn smaller, so that it fits; 0 for no limit.
+    /// Text that is wider than this is drawn smaller, instead of being wrapped; 0 for no limit.
     void setShrinkWidth(float width);
     /// What the text itself takes up, whatever the box.
     [[nodiscard]] Size getTextSize() const;
@@ -37,14 +37,15 @@ public:
 protected:
     Label();
 
-    void setFont(std::shared_ptr<Font> font);
-    /// Draws the glyphs' outlines, for fonts that have them, in that colour.
-    void drawOutlines(Renderer& renderer, Color color) const;
+    void setFont(const std::shared_ptr<Font>& font);
+    /// The colour is for the glyphs that have a separate outline.
+    void drawText(Renderer& renderer, Color outlineColor) const;
 
 private:
     template <class T>
     void change(T& setting, const T& value);
     void layOut();
+    [[nodiscard]] float shrinkFactor() const;
 
     std::string _text;
     Size _box;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Typeface;
+
 /// Text in an outline font, sharp at any window size. White until it is given a colour.
 class TrueTypeLabel : public Label {
 public:
@@ -24,13 +26,14 @@ public:
     void draw(Renderer& renderer) override;
 
 private:
-    bool loadFont(const std::string& fontName);
+    void updateFont();
 
+    Typeface* _face = nullptr;
     std::string _fontName;
     float _fontSize = 12;
     float _outlineWidth = 0;
     Color _outlineColor = colors::black;
-    float _resolution = 0;
+    float _pixelsPerPoint = 0;
 };
 
 } // namespace engine
