@@ -5,6 +5,7 @@ data=${XDG_DATA_HOME:-$HOME/.local/share}/merrowdale
 server=
 size=1136x768
 server_pid=
+terminated=143 # How Java ends after it has closed the game for a SIGTERM.
 
 usage() {
     cat <<END
@@ -54,7 +55,7 @@ start_server() {
 
 # launch BUILD_FOLDER
 launch() {
-    local java game_pid status=0
+    local java earlier_lines game_pid status=0
     [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-}${SDL_VIDEODRIVER:-} ]] || refuse "there is no display"
     (umask 077 && mkdir -p "$data")
     [[ -n $server ]] || start_server "$1"
@@ -62,14 +63,22 @@ launch() {
     [[ $(locale charmap 2>/dev/null) == UTF-8 ]] || export LC_ALL=C.UTF-8
     java=$(sed -n 's/^Java_JAVA_EXECUTABLE:FILEPATH=//p' "$1/CMakeCache.txt")
 
+    # Appending, so that a launch which is refused leaves the log of the running game alone.
+    find "$data" -maxdepth 1 -name game.log -size +2M -delete
+    touch "$data/game.log"
+    earlier_lines=$(wc -l <"$data/game.log")
     "$java" -Xmx96m -XX:+UseSerialGC -XX:TieredStopAtLevel=1 -XX:-UsePerfData -XX:ErrorFile="$data/crash.log" \
         -Dawt.useSystemAAFontSettings=on -Djava.library.path="$1/lib" -cp "$1/lib/merrowdale.jar" \
         com.merrowdale.host.Main --data "$data" --resources "$1/../resources" --server "$server" --size "$size" \
-        2>"$data/game.log" &
+        2>>"$data/game.log" &
     game_pid=$!
     # The game closes first, so that its server is there to the end.
-    trap 'kill "$game_pid" 2>/dev/null; wait "$game_pid" || true; exit 0' INT TERM HUP
+    trap 'kill "$game_pid" 2>/dev/null' INT TERM HUP
     wait "$game_pid" || status=$?
-    ((status == 0)) || tail -n 20 "$data/game.log" >&2
+    while kill -0 "$game_pid" 2>/dev/null; do
+        wait "$game_pid" && status=0 || status=$?
+    done
+    ((status != terminated)) || status=0
+    ((status == 0)) || tail -n "+$((earlier_lines + 1))" "$data/game.log" | tail -n 20 >&2
     return "$status"
 }

@@ -140,6 +140,7 @@ final class DialogWindow {
             GlossyButton button = styled(new GlossyButton(i == captions.size() - 1 ? ORANGE : BLUE), captions.get(i));
             button.setText(captions.get(i));
             button.setForeground(Color.WHITE);
+            button.setOpaque(false);
             button.addActionListener(event -> answer(index));
             window.getRootPane().setDefaultButton(button);
             firstFocus = button;

@@ -26,8 +26,6 @@ final class GlossyButton extends JButton {
     protected void paintComponent(Graphics graphics) {
         Graphics2D canvas = (Graphics2D)graphics.create();
         canvas.setRenderingHint(RenderingHints.KEY_ANTIALIASING, RenderingHints.VALUE_ANTIALIAS_ON);
-        canvas.setColor(getBackground());
-        canvas.fillRect(0, 0, getWidth(), getHeight());
         canvas.setColor(colour.darker());
         canvas.fillRoundRect(0, 0, getWidth(), getHeight(), CORNER, CORNER);
         Color face = getModel().isPressed() ? colour.darker() : colour;
