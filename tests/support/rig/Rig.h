@@ -124,8 +124,12 @@ public:
     /// Waits for a dialog and answers it; see `JavaHost::answer`.
     void answerDialog(const std::string& button, const std::optional<std::vector<std::string>>& picked = std::nullopt,
                       const std::optional<std::string>& typed = std::nullopt, Where where = Where::current());
-    /// The lines of the analytics log, oldest first and of earlier launches too.
+    /// Whether the device claims to have no network. To have requests fail instead, use `server.stop`.
+    void setFlightMode(bool on);
+    /// Each as "view|name" or "event|category|action|label|value"; oldest first, and of earlier launches too.
     [[nodiscard]] std::vector<std::string> analytics() const;
+    /// Whether one of those holds the text.
+    [[nodiscard]] bool tracked(const std::string& part) const;
     [[nodiscard]] const std::vector<std::string>& effectsPlayed() const { return _effects; }
     /// Whether an effect has been played whose file name holds the text.
     [[nodiscard]] bool heard(const std::string& part) const;
@@ -137,6 +141,8 @@ public:
     void allowError(const std::string& part) { _allowedErrors.push_back(part); }
     /// Reports the failure with the state of the screen, and ends the test.
     [[noreturn]] void fail(const std::string& message, Where where = Where::current());
+    /// Where that report's screenshot goes.
+    [[nodiscard]] static std::filesystem::path failurePicture();
 
 private:
     [[nodiscard]] server::Server& startServer();

@@ -95,6 +95,11 @@ void Rig::press(engine::Key key) {
     frame();
 }
 
+void Rig::setFlightMode(bool on) {
+    prepare();
+    engine::jni::Class("com/merrowdale/Utils").call("setFlightMode", on);
+}
+
 void Rig::answerDialog(const std::string& button, const std::optional<std::vector<std::string>>& picked,
                        const std::optional<std::string>& typed, Where where) {
     waitForDialog(where);

@@ -27,14 +27,14 @@ bool holdsAny(const std::string& line, const Texts& parts) {
     return std::ranges::any_of(parts, [&](const auto& part) { return line.find(part) != std::string::npos; });
 }
 
-std::string testName() {
+} // namespace
+
+std::filesystem::path Rig::failurePicture() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = test ? test->name() : "rig";
     std::ranges::replace(name, '/', '-');
-    return name;
+    return std::filesystem::path(MERROWDALE_GALLERY) / "failures" / (name + ".png");
 }
-
-} // namespace
 
 void Rig::fail(const std::string& message, Where where) {
     _failed = true;
@@ -56,15 +56,14 @@ std::string Rig::describeScreen() {
     for (const auto& request : wire.requests())
         commands.push_back(request.command().empty() ? request.path : request.command());
     const auto dialog = java().dialog();
-    const auto picture = "failures/" + testName();
-    screenshot(picture);
-    return fmt::format(
-        "\n  layers: {}{}\n  texts: {}\n  names: {}\n  dialog: {}\n  last requests: {}\n  picture: {}/{}.png"
-        "\n  log:\n    {}",
-        fmt::join(layers, ", "), isLoading() ? " (loading)" : "", visibleTexts(), fmt::join(names, " "),
-        dialog ? fmt::format("{}: {} {}", dialog->title, dialog->message, dialog->buttons) : "none",
-        fmt::join(tail(commands, requestsShown), " "), MERROWDALE_GALLERY, picture,
-        fmt::join(tail(log.lines(), logLinesShown), "\n    "));
+    std::filesystem::create_directories(failurePicture().parent_path());
+    engine::Director::shared().saveFrame(failurePicture());
+    return fmt::format("\n  layers: {}{}\n  texts: {}\n  names: {}\n  dialog: {}\n  last requests: {}\n  picture: {}"
+                       "\n  log:\n    {}",
+                       fmt::join(layers, ", "), isLoading() ? " (loading)" : "", visibleTexts(), fmt::join(names, " "),
+                       dialog ? fmt::format("{}: {} {}", dialog->title, dialog->message, dialog->buttons) : "none",
+                       fmt::join(tail(commands, requestsShown), " "), failurePicture().string(),
+                       fmt::join(tail(log.lines(), logLinesShown), "\n    "));
 }
 
 void Rig::checkEnd() {

@@ -75,10 +75,16 @@ JavaDialog Rig::waitForDialog(Where where) {
 
 std::vector<std::string> Rig::analytics() const {
     std::vector<std::string> lines;
-    std::istringstream file(dataFolder.read("analytics.log"));
-    for (std::string line; std::getline(file, line);)
+    std::istringstream file(dataFolder.read("host/analytics.log"));
+    for (std::string time, line; std::getline(file, time, '\t') && std::getline(file, line);) {
+        std::ranges::replace(line, '\t', '|');
         lines.push_back(line);
+    }
     return lines;
+}
+
+bool Rig::tracked(const std::string& part) const {
+    return std::ranges::any_of(analytics(), [&](const auto& line) { return line.find(part) != std::string::npos; });
 }
 
 bool Rig::heard(const std::string& part) const {
