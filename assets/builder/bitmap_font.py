@@ -67,19 +67,21 @@ class BitmapFont(Target):
 
         image = styled.image()
         bounds = image.getchannel("A").getbbox() or (margin, margin, margin + 1, margin + 1)
-        return _Glyph(image.crop(bounds), bounds[0] - margin, bounds[1] - margin,
-                      round(advance(character) * size + self._width * scale * 0.2),
+        # Rare letters get room for the outline on both sides, which spares the file thousands of kerning pairs.
+        room = 0 if character in ASCII else round(self._width * scale * 0.4)
+        return _Glyph(image.crop(bounds), bounds[0] - margin + room, bounds[1] - margin,
+                      round(advance(character) * size + self._width * scale * 0.2) + 2 * room,
                       _row_extents(bare.image())[1] - margin, _row_extents(image)[0] - margin)
 
     def _kerning(self, glyphs: dict[str, _Glyph], scale: int) -> dict[tuple[str, str], int]:
         """The typeface's own, loosened wherever a letter's outline would cover the fill of the one before."""
+        glyphs = {character: glyphs[character] for character in ASCII}
         starts = numpy.stack([glyph.ink_starts for glyph in glyphs.values()])
         pairs = {}
         for first, glyph in glyphs.items():
             least = (glyph.fill_ends - starts).max(axis=1) - glyph.advance
             for second, floor in zip(glyphs, least):
-                kerned = first in ASCII and second in ASCII and first.isalpha()
-                natural = advance(first + second) - advance(first) - advance(second) if kerned else 0
+                natural = advance(first + second) - advance(first) - advance(second) if first.isalpha() else 0
                 if amount := max(round(natural * self._size * scale), int(floor)):
                     pairs[first, second] = amount
         return pairs
