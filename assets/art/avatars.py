@@ -30,8 +30,10 @@ def avatar_frame(c: Canvas, box: Box, color: Color, symbol: str = "") -> None:
         c.rect(ring, 7).stroke(vertical(ring, color.lighter(0.45), color, color.darker(0.08)), 4)
         c.rect(ring.inset(-0.8), 7.8).stroke(WHITE.alpha(0.55), 0.7)
     if symbol:
-        for u, v, size in ((0.17, 0.17, 0.33), (0.87, 0.87, 0.23), (0.13, 0.87, 0.2)):
-            icon(c, box.spot(u, v, size), symbol)
+        medal = orb(c, box.spot(0.19, 0.19, 0.38), color.lighter(0.85), color.darker(0.15))
+        emoji(c, medal.scaled(0.7), symbol)
+        for corner in ((1, 0), (1, 1), (0, 1)):
+            orb(c, Box.around(*ring.inset(1.8).at(*corner), 7), GOLD)
 
 
 def daub(c: Canvas, box: Box, symbol: str) -> None:

@@ -36,7 +36,8 @@ def plate(c: Canvas, box: Box, color: Color = BLUE, radius: float | None = None,
     c.rect(face, radius - 1).fill(vertical(face, color.lighter(0.3), (0.55, color), color.darker(0.05)))
     c.rect(face.inset(0.4), radius - 1.4).stroke(vertical(face, WHITE.alpha(0.65), WHITE.alpha(0.08)), 0.8)
     gloss = Box(face.x + 2, face.y + 1.5, face.w - 4, min(face.h * 0.44, 16))
-    c.rect(gloss, radius - 2.5).fill(vertical(gloss, WHITE.alpha(0.4), WHITE.alpha(0.1)))
+    with c.rect(face.inset(1.5), radius - 2.5).clipped():
+        c.rect(gloss, radius - 2.5).fill(vertical(gloss, WHITE.alpha(0.4), WHITE.alpha(0.1)))
     if label:
         text(c, face.inset(3, 0), label, size or face.h * 0.56, WHITE, color.darker(0.55))
 

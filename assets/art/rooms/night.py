@@ -87,7 +87,7 @@ def frosty_peaks(c: Canvas) -> None:
     ripples(c, pond.scaled(0.6), 7, WHITE.alpha(0.8))
     for x, ground, size in ((66, 336, 84), (18, 366, 138), (550, 350, 124)):
         pine(c, standing(x, ground, size), rgb(0x1F7A6B), snow=True)
-    props(c, ("⛄", 492, 374, 60), ("🐧", 112, 374, 36))
+    props(c, ("🦭", 486, 370, 48), ("🐧", 112, 374, 36))
     for x, y, size in scatter(STAGE, 110, 12):
         c.circle(x, y, 0.7 + 1.3 * size).fill(WHITE.alpha(0.8))
 
@@ -129,7 +129,7 @@ def starlight_station(c: Canvas) -> None:
     for x, y, width in ((110, 356, 64), (216, 326, 34), (300, 364, 52), (390, 332, 40), (470, 366, 46), (20, 374, 30), (548, 326, 26)):
         crater = Box.around(x, y, width, width * 0.28)
         c.oval(crater.moved(0, 1.5).inset(-2)).fill(WHITE.alpha(0.4)).oval(crater).fill(vertical(crater, rgb(0x6A619F), rgb(0xABA4D2)))
-    props(c, ("📡", 40, 330, 58), ("🤖", 534, 376, 32))
+    props(c, ("📡", 40, 330, 58), ("👽", 534, 364, 28))
 
 
 def _crystals(c: Canvas, x: float, ground: float, size: float, color: Color) -> None:
@@ -163,7 +163,7 @@ def dragons_hoard(c: Canvas) -> None:
     for x, _, vary in scatter(STAGE, 22, 4):
         c.polygon([(x - 12, -2), (x + 12, -2), (x + 1, 26 + 50 * vary)]).fill(vertical(Box(0, 0, 1, 76), rgb(0x2A0F40), rgb(0x6B2866)))
     land(c, 310, 0x6A2750, 0x2A0F40, 6, 1, 2)
-    for heap_place in ((284, 330, 380, 104), (90, 372, 290, 84), (480, 376, 290, 92), (284, 400, 340, 50)):
+    for heap_place in ((284, 384, 560, 146), (70, 390, 290, 92), (500, 390, 290, 100)):
         _gold_heap(c, *heap_place)
     _crystals(c, 26, 330, 78, PURPLE.lighter(0.15))
     _crystals(c, 548, 316, 62, TEAL)
@@ -188,7 +188,7 @@ def champions_hall(c: Canvas) -> None:
         c.line(*((x, y + 2) for x, y in curve)).stroke(GOLD if row == 5 else BLUE, 3 if row == 5 else 1)
     floor = Box.around(284, 372, 800, 170)
     c.oval(floor).outlined(radial(284, 340, 340, rgb(0x7FC0FF), rgb(0x1F4DB8)), GOLD, 3)
-    for width, y in ((330, 350), (250, 334)):
+    for width, y in ((400, 326), (330, 310)):
         step = Box.around(284, y, width, width * 0.15)
         c.oval(step.moved(0, 11)).rect(Box(step.x, y, width, 11)).fill(horizontal(step, GOLD.darker(0.3), GOLD.lighter(0.4), GOLD.darker(0.3)))
         c.oval(step).outlined(vertical(step, RED.darker(0.15), RED.lighter(0.15)), GOLD.lighter(0.5), 1)

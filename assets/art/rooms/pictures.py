@@ -12,6 +12,7 @@ LARGE_TILE = (270, 164)  # the lobby puts the padlock at x = 135
 SMALL_TILE = (112, 76)
 LOGO = (104, 64)
 TREASURE = (42, 42)
+CAST_PLACES = ((0.5, 0.5), (0.27, 0.25), (0.73, 0.25))  # across a tile, and size
 PACKS = "data/respack/itemres/room"
 
 
@@ -23,10 +24,10 @@ def background(c: Canvas, box: Box, scene: Scene, with_cast: bool = False) -> No
     scene.paint(stage)
     with c.rect(box).clipped():
         c.paste(stage.image(), box.sized(STAGE.w * zoom, STAGE.h * zoom))
-        for symbol, (u, ground, size) in zip(scene.cast if with_cast else (), ((0.5, 0.83, 0.5), (0.27, 0.82, 0.25), (0.73, 0.82, 0.25))):
+        for symbol, (u, size) in zip(scene.cast if with_cast else (), CAST_PLACES):
             if symbol:
                 with c.shadowed(box.h * 0.012, box.h * 0.008):
-                    prop(c, standing(*box.at(u, ground), box.h * size), symbol, flip=u < 0.5 and symbol != "🥈")
+                    prop(c, standing(*box.at(u, 0.82), box.h * size), symbol, flip=u < 0.5)
 
 
 def _framed(c: Canvas, box: Box, radius: float, border: float) -> Box:
@@ -50,7 +51,7 @@ def small_tile(c: Canvas, box: Box, scene: Scene) -> None:
 
 
 def logo(c: Canvas, box: Box, room: Room) -> None:
-    medal = orb(c, box.spot(0.5, 0.39, 0.78), scene_of(room).color.lighter(0.45), GOLD)
+    medal = orb(c, box.spot(0.5, 0.39, 0.78), scene_of(room).color.lighter(0.8), GOLD)
     icon(c, medal.spot(0.5, 0.46, 0.7), room.emoji[0])
     ribbon(c, box.part(0, 0.64, 1, 0.36), scene_of(room).color, room.name)
 

@@ -15,15 +15,15 @@ class Scene(NamedTuple):
 
 # One scene for each art version of a room.
 _SCENES = {
-    154000: [Scene(day.meadow, GREEN, ("🏡", "🐑", "🍀"))],
-    151000: [Scene(day.bay, TEAL, ("🐬", "🐚", "🏐"))],
+    154000: [Scene(day.meadow, GREEN, ("🏡", "🐑", "🌻"))],
+    151000: [Scene(day.bay, TEAL, ("🐬", "🐢", "🦀"))],
     151001: [Scene(paint, PINK, ("🎂", "🍭", "🍬")) for paint in (day.candy_lane, day.candy_lane_at_sunset)],
     151002: [Scene(night.lantern_festival, RED, ("⛩️", "🌸", "🏮"))],
     151003: [Scene(night.frosty_peaks, BLUE, ("⛄", "🦌", "🛷"))],
     152000: [Scene(day.jungle, rgb(0x2E9B57), ("", "🐆", "🏺"))],
-    152001: [Scene(night.starlight_station, PURPLE, ("🚀", "🧑‍🚀", "🛸"))],
+    152001: [Scene(night.starlight_station, PURPLE, ("🚀", "🤖", "🛸"))],
     153000: [Scene(night.dragons_hoard, ORANGE.darker(0.12), ("🐉", "💰", "🔥"))],
-    154010: [Scene(night.champions_hall, FRAME, ("🏆", "🥈", "🥉"))],
+    154010: [Scene(night.champions_hall, FRAME, ("🏆", "🎉", "🎊"))],
 }
 
 
