@@ -174,7 +174,10 @@ Call::Call(const Receiver& receiver, const char* name, std::string signature)
         return;
     }
     failed("followed an exception that nobody had taken");
-    _class = receiver.instance ? _env->GetObjectClass(receiver.instance) : _env->FindClass(receiver.className);
+    if (receiver.instance)
+        _class = _env->GetObjectClass(receiver.instance);
+    else
+        _class = receiver.knownClass ? receiver.knownClass : _env->FindClass(receiver.className);
     if (failed("has no class"))
         return;
     _method = receiver.instance ? _env->GetMethodID(_class, name, _signature.c_str())

@@ -55,6 +55,7 @@ struct Receiver final {
     JavaVM* machine = nullptr;
     const char* className = nullptr;
     jobject instance = nullptr;
+    jclass knownClass = nullptr; ///< Saves the look-up by name, which a thread attached from C++ may not be able to do.
 };
 
 /// The calls that classes and objects share.
