@@ -45,7 +45,7 @@ std::istream& GzipSession<Base>::receiveResponse(Poco::Net::HTTPResponse& respon
     if (const auto deflater = std::move(_deflater))
         deflater->close();
 
-    std::istream& body = Base::receiveResponse(response);
+    std::istream& body = receiveHead(response);
     _bodyIsFramed = response.hasContentLength() || response.getChunkedTransferEncoding();
     if (!CKTHttpClientSessionHelper::GZipEncoded(response)) {
         KT_LOG(Debug, "%s Receving Normal Response", protocol());
@@ -54,6 +54,16 @@ std::istream& GzipSession<Base>::receiveResponse(Poco::Net::HTTPResponse& respon
     KT_LOG(Debug, "%s Receving GZIP-encoded Response", protocol());
     _inflater = std::make_unique<Poco::InflatingInputStream>(body, Poco::InflatingStreamBuf::STREAM_GZIP);
     return *_inflater;
+}
+
+template <class Base>
+std::istream& GzipSession<Base>::receiveHead(Poco::Net::HTTPResponse& response) try {
+    return Base::receiveResponse(response);
+} catch (const Poco::SyntaxException& error) {
+    // Before any header it is the status that is no number: a malformed response like the others.
+    if (response.empty())
+        throw Poco::Net::MessageException("Invalid HTTP status code", error);
+    throw;
 }
 
 template <class Base>

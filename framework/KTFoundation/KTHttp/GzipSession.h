@@ -35,6 +35,7 @@ protected:
 
 private:
     [[nodiscard]] const char* protocol() const { return this->secure() ? "HTTPS" : "HTTP"; }
+    std::istream& receiveHead(Poco::Net::HTTPResponse& response);
     void addHeader(Poco::Net::HTTPRequest& request, const char* name, const char* value) const;
 
     std::unique_ptr<Poco::DeflatingOutputStream> _deflater;

@@ -12,6 +12,10 @@ namespace {
 
 namespace Data = Poco::Data;
 
+// By default the connector keeps trying for a minute to open a file that cannot be opened.
+constexpr std::size_t secondsToRetryOpening = 0;
+constexpr std::size_t secondsToWaitForALock = 5;
+
 /// Pragmas and savepoints take no bound parameters.
 std::string sqlLiteral(const std::string& text) {
     return "'" + Poco::replace(text, "'", "''") + "'";
@@ -65,7 +69,8 @@ int CDbWorker::Init() try {
     if (_session)
         return DbSuccess;
 
-    auto session = std::make_shared<Data::Session>("SQLite", _databasePath);
+    auto session = std::make_shared<Data::Session>("SQLite", _databasePath, secondsToRetryOpening);
+    session->setConnectionTimeout(secondsToWaitForALock);
     execute(*session, "pragma foreign_keys = ON");
     execute(*session, "pragma temp_store_directory = " + sqlLiteral(folder.toString()));
     _session = std::move(session);
