@@ -139,11 +139,15 @@ TEST_F(DeviceUtils, OnlyTheFrameworksWorkersAreDetachedAfterACall) {
     EXPECT_TRUE(attachedAfterACall());
     EXPECT_EQ(KTJniHelper::DetachJVMThread(), -1);
 
+    // The thread sanitizer cannot see how POCO shares the function, unless the worker outlasts its start.
+    Poco::Event started;
     Poco::Thread worker;
     worker.startFunc([&] {
+        started.wait();
         EXPECT_FALSE(attachedAfterACall());
         EXPECT_FALSE(attachedAfterACall());
     });
+    started.set();
     worker.join();
 }
 

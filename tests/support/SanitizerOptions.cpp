@@ -18,7 +18,7 @@ SANITIZER_HOOK __lsan_default_options() {
 
 SANITIZER_HOOK __lsan_default_suppressions() {
     return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\nleak:_dri.so\nleak:libEGL\n"
-           "leak:libLLVM\nleak:ld-linux\n";
+           "leak:libLLVM\nleak:libglib-2.0\nleak:ld-linux\n";
 }
 
 SANITIZER_HOOK __tsan_default_options() {
