@@ -59,7 +59,7 @@ protected:
     }
 
     /// The widths that an empty sprite goes through.
-    std::vector<float> play(const Action& animation) const {
+    std::vector<float> play(const engine::Action& animation) const {
         Sprite* sprite = Sprite::create();
         scene->addChild(sprite);
         sprite->runAction(animation);
