@@ -29,17 +29,17 @@ def meadow(c: Canvas) -> None:
     land(c, 272, 0x8ED457, 0x4AA836, 15, 3, 0.8)
     c.curve((318, 272), (240, 296), (330, 320), (196, 384), (260, 384), (300, 384), (330, 384), (400, 318), (286, 298), (330, 272))
     c.fill(vertical(below(268), SAND.alpha(0), (0.15, SAND.lighter(0.3)), (1, rgb(0xE8C889))))
-    for rail in (300, 311):
-        c.line((420, rail + 6), (568, rail - 4)).stroke(CREAM.darker(0.08), 3)
-    for post in range(8):
-        c.rect(Box(424 + post * 20, 296 - post * 1.35, 6, 29), 3).fill(WHITE)
-    tree(c, standing(30, 318, 150))
     for x, y, kind in scatter(below(296), 120, 2):
         if not 205 < x < 360:
             if kind < 0.5:
                 tuft(c, x, y, 7, rgb(0x3C9A30))
             else:
                 flower(c, x, y, 1.6 + (y - 290) / 40, (WHITE, GOLD, PINK.lighter(0.3))[int(kind * 99) % 3])
+    for rail in (300, 311):
+        c.line((420, rail + 6), (568, rail - 4)).stroke(CREAM.darker(0.08), 3)
+    for post in range(8):
+        c.rect(Box(424 + post * 20, 296 - post * 1.35, 6, 29), 3).fill(WHITE)
+    tree(c, standing(30, 318, 150))
     props(c, ("🐑", 480, 354, 44), ("🐑", 168, 292, 28), ("🌻", 24, 382, 58), ("🌻", 58, 386, 42), ("🌷", 546, 382, 36))
 
 
