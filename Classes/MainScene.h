@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ApiCaller.h"
+#include "GameLayer.h"
 #include "KTApp/RVEngine/RVEngineWrap.h"
 #include "Services/Model/Room.h"
 #include "Services/Purchase/ProductDelegate.h"
@@ -10,7 +10,6 @@ namespace engine {
 class Sprite;
 }
 
-class GameLayer;
 class MaskLayer;
 
 /// The one scene of the run. It shows one screen at a time, with the loading indicator above it.

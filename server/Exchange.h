@@ -16,6 +16,7 @@ struct Request final {
     /// Whether "getinfo" names this information block.
     [[nodiscard]] bool asksFor(const std::string& block) const;
 
+    std::string host; ///< The server as the client addressed it, with the port.
     std::string path;
     std::map<std::string, std::string> fields;
     bool malformed = false; ///< The form could not be decoded.

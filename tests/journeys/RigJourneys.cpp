@@ -19,9 +19,11 @@ using testing::HasSubstr;
 /// Asks for nothing that needs a player.
 class Caller final : public engine::Ref {
 public:
+    static bool init() { return true; }
     void post() {
         const auto keep = [this](const ApiResponse& response) { reply = response; };
-        ServerAPIUtils::post(ApiRequest("track", "add").param("type", "rig"), _membership, keep, keep);
+        ServerAPIUtils::post(ApiRequest("track", "add").param("type", "launch").json("param", jsonObject()),
+                             _membership, keep, keep);
     }
 
     std::optional<ApiResponse> reply;
@@ -99,6 +101,7 @@ TEST_F(RigJourney, AnEarlierLaunchLeavesItsFolderAndClock) {
             launch();
             advance(600);
             engine::KeyValueStore::shared().setInt("launches", 1);
+            engine::KeyValueStore::shared().flush();
         },
         Ending::Killed);
     launch();
