@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "Ingame/GameLogic3.h"
 #include "MainScene.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Services/Bridges/AndroidUtils.h"
@@ -23,6 +24,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ScreenHooks::install(this);
     setUpDisplay();
     MainScene* scene = MainScene::create();
+    GameLogic3::sharedGameLogic()->initWinPattern();
     Director::shared().runScene(scene);
 
     AndroidUtils::getSingleton();
