@@ -41,6 +41,8 @@ std::string openWindow(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+    // Desktops would otherwise file the window under "java".
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", title.c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return failure("the display cannot be opened");
 

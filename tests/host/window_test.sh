@@ -47,8 +47,8 @@ fi
 play --data "$player" >"$folder/said" &
 game=$!
 trap 'kill "$game" 2>/dev/null; wait; rm -rf "$folder"' EXIT
-eventually xdotool search --onlyvisible --name '^Merrowdale$'
-window=$(xdotool search --onlyvisible --name '^Merrowdale$')
+eventually xdotool search --onlyvisible --class '^Merrowdale$'
+window=$(xdotool search --onlyvisible --class '^Merrowdale$')
 url=$(grep -o 'http://.*' "$folder/said")
 
 xdotool windowsize "$window" 800 600 windowunmap --sync "$window" windowmap --sync "$window"
