@@ -1,0 +1,5 @@
+#include "Popup/Shop/DoublePayoutPopupLayer.h"
+
+DoublePayoutPopupLayer* DoublePayoutPopupLayer::create() {
+    return nullptr;
+}
