@@ -41,6 +41,8 @@ public:
     void cleanup() override;
 
 protected:
+    [[nodiscard]] bool hasNextPopup() const { return _nextPopup != nullptr; }
+
     engine::RefPtr<engine::Layer> _popupContainerLayer;
 
 private:

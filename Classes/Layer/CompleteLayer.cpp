@@ -1,0 +1,43 @@
+#include "Layer/CompleteLayer.h"
+
+#include "CCExtensions/MediaUtils.h"
+#include "MainScene.h"
+#include "Popup/Common/ConnectionErrorPopupLayer.h"
+#include "Popup/Common/Message.h"
+#include "Services/PlayerState/UserUtils.h"
+#include "engine/core/Log.h"
+
+bool CompleteLayer::init() {
+    onMenu("completeTutorialTapped", &CompleteLayer::completeTutorialTapped);
+    if (!Popup::init() || !addCCBNode("ccbi/TutorialCompletePopupLayer.ccbi"))
+        return false;
+    setOpacity(180);
+    return true;
+}
+
+void CompleteLayer::completeTutorialTapped() {
+    UserUtils::setTutorialFlag(false);
+    MediaUtils::playEffect("click.mp3");
+    showLoading();
+    post(playerRequest("user", "claim_daily_bonus").getInfo("user_daily_bonus").getUserInfo(),
+         &CompleteLayer::bonusClaimCallback, &CompleteLayer::errorCallback);
+}
+
+void CompleteLayer::bonusClaimCallback(const ApiResponse& reply) {
+    engine::log("CompleteLayer::bonusClaimCallback");
+    hideLoading();
+    if (reply.refused()) {
+        Message::refusal(reply).open(getParent(), getZOrder(), getCallbackDelegate());
+    } else {
+        UserUtils::setUserInfo(reply.getinfo);
+        MainScene::loadUserInfomation();
+    }
+    removePopup();
+}
+
+void CompleteLayer::errorCallback(const ApiResponse& /*reply*/) {
+    engine::log("CompleteLayer::errorCallback");
+    hideLoading();
+    // Inside this popup, which stays open: beside it the error would be drawn behind it.
+    openPopup(ConnectionErrorPopupLayer::create(true, false), this);
+}
