@@ -39,7 +39,8 @@ std::vector<Entry> readEntries(const std::string& archive, const std::string& fo
         throw std::runtime_error("it has no end record");
     std::istringstream stream(archive);
     const Poco::Zip::ZipArchive zip(stream);
-    if (std::distance(zip.headerBegin(), zip.headerEnd()) != std::distance(zip.fileInfoBegin(), zip.fileInfoEnd()))
+    const auto sameName = [](const auto& header, const auto& listed) { return header.first == listed.first; };
+    if (!std::equal(zip.headerBegin(), zip.headerEnd(), zip.fileInfoBegin(), zip.fileInfoEnd(), sameName))
         throw std::runtime_error("its directory does not match its entries");
 
     std::vector<Entry> entries;
