@@ -140,7 +140,9 @@ TEST_F(Facebook, FriendsSendTheirDailyPostAndAnswerAsks) {
     EXPECT_EQ(storedRequests("type = 1 AND item_id = 170001"), 1);
 
     FBUtils::sendAppRequest("Request from Friends", "Gems?", 42, 166401, FB_APPREQUEST_TYPE::Ask, &screen);
+    poll();
     press("Send");
+    EXPECT_EQ(screen.heard.back(), "sent") << "a poll while the dialog is open must not take the result";
     poll();
     EXPECT_EQ(storedRequests("type = 1 AND item_id = 166401"), 3);
 }

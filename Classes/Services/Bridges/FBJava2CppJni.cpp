@@ -69,7 +69,8 @@ JNIEXPORT void JNICALL Java_com_merrowdale_facebook_FBJava2CppJni_sendGiftFailed
 }
 
 JNIEXPORT void JNICALL Java_com_merrowdale_facebook_FBJava2CppJni_fbDidGetAppRequests(JNIEnv*, jclass) {
-    jni::guard("fbDidGetAppRequests", [] { finishGraphRequest(&FBGraphAPIDelegate::fbDidGetAppRequests); });
+    jni::guard("fbDidGetAppRequests",
+               [] { std::exchange(pending().pollDelegate, {}).call(&FBGraphAPIDelegate::fbDidGetAppRequests); });
 }
 
 JNIEXPORT void JNICALL Java_com_merrowdale_facebook_FBJava2CppJni_fbFriendListCompleted(JNIEnv* env, jclass,

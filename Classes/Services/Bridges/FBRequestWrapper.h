@@ -8,5 +8,8 @@ struct FBRequestWrapper final {
 
     DelegateSlot<FBSessionDelegate> sessionDelegate;
     DelegateSlot<FBGraphAPIDelegate> graphDelegate;
+    /// Apart, because the lobby polls on a timer and would take the result of a request that the player is still
+    /// writing.
+    DelegateSlot<FBGraphAPIDelegate> pollDelegate;
     bool connected = false;
 };

@@ -52,7 +52,7 @@ void FBUtils::getFriends(FBGraphAPIDelegate* delegate) {
 }
 
 void FBUtils::getAppRequests(FBGraphAPIDelegate* delegate) {
-    pending().graphDelegate = delegate;
+    pending().pollDelegate = delegate;
     helper.call("fbGetAppRequests");
 }
 

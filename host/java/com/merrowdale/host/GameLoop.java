@@ -1,5 +1,6 @@
 package com.merrowdale.host;
 
+import com.merrowdale.GCMJni;
 import java.util.concurrent.TimeUnit;
 import java.util.function.BooleanSupplier;
 
@@ -88,10 +89,12 @@ final class GameLoop implements Window.Listener {
             return;
         visible = nowVisible;
         cancelTouch();
-        if (visible)
+        if (visible) {
             Renderer.nativeOnResume();
-        else
+            GCMJni.resumed();
+        } else {
             Renderer.nativeOnPause();
+        }
     }
 
     private void cancelTouch() {

@@ -1,5 +1,6 @@
 package com.merrowdale.host;
 
+import com.merrowdale.GCMJni;
 import java.io.IOException;
 import java.nio.channels.FileChannel;
 import java.nio.file.Files;
@@ -85,6 +86,7 @@ public final class Main {
         Renderer.nativeStartFramework();
         int[] size = Window.surfaceSize();
         Renderer.nativeInit(size[0], size[1]);
+        GCMJni.register();
         loop.run();
 
         Window.hide();
