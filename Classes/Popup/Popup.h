@@ -20,7 +20,7 @@ public:
     virtual void keyBackClicked();
     void removeFromParentAndCleanup(bool cleanup) { removeFromParent(cleanup); }
 
-    void setCallbackDelegate(PopupCallbackDelegate* delegate) { _callbackDelegate = delegate; }
+    virtual void setCallbackDelegate(PopupCallbackDelegate* delegate) { _callbackDelegate = delegate; }
     /// Null once the opener is gone.
     [[nodiscard]] PopupCallbackDelegate* getCallbackDelegate() const { return _callbackDelegate.get(); }
     /// The popup to hand to the opener when this one closes. This one owns it until then.

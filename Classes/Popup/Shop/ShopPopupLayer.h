@@ -37,6 +37,7 @@ public:
     /// Makes the close button linger for half a second.
     void setShortOfCoinFlag(bool shortOfCoins) { _shortOfCoins = shortOfCoins; }
 
+    void setCallbackDelegate(PopupCallbackDelegate* delegate) override;
     void resetChildrenTouchPriority() override;
     void popupOnClose() override;
 
@@ -57,9 +58,7 @@ private:
     engine::RefPtr<CCRadioMenu> _menu;
     std::map<Tab, TabButton> _tabButtons;
     engine::RefPtr<engine::Node> _saleBanner;
-    engine::RefPtr<engine::Node> _clockSprite;
     engine::RefPtr<engine::BitmapLabel> _saleLabel;
-    engine::RefPtr<engine::Menu> _closeButtonMenu;
     engine::RefPtr<engine::MenuItem> _closeButton;
     Tab _currentTab = Tab::None;
     bool _shortOfCoins = false;

@@ -1,0 +1,5 @@
+#include "Popup/Shop/KeyPackagePopupLayer.h"
+
+void KeyPackagePopupLayer::showBalance() {
+    CurrencyPackagePopupLayer::showBalance();
+}
