@@ -24,7 +24,6 @@ using MobileGame::InternetUtils;
 namespace {
 
 constexpr Color shortageRed{255, 0, 0};
-constexpr int guestPromptZ = 99;
 
 } // namespace
 
@@ -166,7 +165,6 @@ void CurrencyPackagePopupLayer::facebookRequest(const Item& item) {
     if (UserUtils::getFacebookId().empty()) {
         note(" - Facebook is not Connected");
         hideLoading();
-        openPopup(GuestFacebookPopupLayer::create(), host(), guestPromptZ, this);
         return;
     }
     _askedItemId = item.iid;

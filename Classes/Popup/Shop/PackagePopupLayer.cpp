@@ -59,7 +59,10 @@ void PackagePopupLayer::addSlideLayer(const SlideArea& area) {
 }
 
 ShopPopupLayer* PackagePopupLayer::shop() const {
-    return getParent() ? dynamic_cast<ShopPopupLayer*>(getParent()->getParent()) : nullptr;
+    Node* ancestor = getParent();
+    while (ancestor && !dynamic_cast<Popup*>(ancestor))
+        ancestor = ancestor->getParent();
+    return dynamic_cast<ShopPopupLayer*>(ancestor);
 }
 
 Popup* PackagePopupLayer::host() {

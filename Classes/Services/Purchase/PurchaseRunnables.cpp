@@ -17,9 +17,20 @@ using Kind = StoreReports::Kind;
 namespace {
 
 /// The buyer is looked up when the event arrives: the screen may have closed meanwhile.
+void tellBuying() {
+    CommonIAPHelper::getSingleton()->getCallBackDelegate().call(&Buyer::iapCallbackTransactionBuying);
+}
+
+/// A buyer that is gone can neither hide the loading indicator that it showed nor have the new figures shown.
 template <class Method, class... Args>
-std::function<void()> tellBuyer(Method event, Args... args) {
-    return [=] { CommonIAPHelper::getSingleton()->getCallBackDelegate().call(event, args...); };
+std::function<void()> tellOutcome(bool credited, Method event, Args... args) {
+    return [=] {
+        if (CommonIAPHelper::getSingleton()->getCallBackDelegate().call(event, args...))
+            return;
+        ScreenHooks::current().hideLoading();
+        if (credited)
+            ScreenHooks::current().refreshUserInfoForResumePurchase();
+    };
 }
 
 void applyPrices(const StoreReport& report, std::vector<AppStoreItem>& products) {
@@ -64,21 +75,21 @@ std::function<void()> PurchaseRunnable::run() const {
     const std::string payload = ServerAPIUtils::generatePurchasePayload(productId);
     const auto report = StoreReports::shared().await(Kind::Purchase, {}, [&] {
         const bool asked = Cpp2JavaJni::purchase(billing, productId, payload.empty() ? "payload" : payload);
-        ktthread::GLDispatcher::sharedGLDispatcher()->AddTask(tellBuyer(&Buyer::iapCallbackTransactionBuying));
+        ktthread::GLDispatcher::sharedGLDispatcher()->AddTask(tellBuying);
         return asked;
     });
     if (const int code = report ? report->code : StoreCode::BillingUnavailable; code != StoreCode::Success)
-        return tellBuyer(&Buyer::iapCallbackTransactionFail, "Not paid, user cancel or error", code);
+        return tellOutcome(false, &Buyer::iapCallbackTransactionFail, "Not paid, user cancel or error", code);
 
     const auto& [data, signature] = report->entries.at(0);
     switch (CommonIAPHelper::getSingleton()->verifyAndConsumePurchase(data, signature)) {
     case CommonIAPHelper::Settlement::Done:
-        return tellBuyer(&Buyer::iapCallbackTransactionSuccess);
+        return tellOutcome(true, &Buyer::iapCallbackTransactionSuccess);
     case CommonIAPHelper::Settlement::Unverified:
-        return tellBuyer(&Buyer::iapCallbackTransactionFail, "Paid, connection error, retry later",
-                         StoreCode::PaidButUnverified);
+        return tellOutcome(false, &Buyer::iapCallbackTransactionFail, "Paid, connection error, retry later",
+                           StoreCode::PaidButUnverified);
     default:
-        return tellBuyer(&Buyer::iapCallbackTransactionSuccessErr);
+        return tellOutcome(false, &Buyer::iapCallbackTransactionSuccessErr);
     }
 }
 
