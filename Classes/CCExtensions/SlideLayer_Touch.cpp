@@ -30,9 +30,9 @@ void SlideLayer::setNodeButton(NodeCallback callback, const std::string& normalF
 }
 
 void SlideLayer::registerWithTouchDispatcher() {
-    const auto* owner = dynamic_cast<GameLayer*>(getParent());
-    if (!owner && getParent())
-        owner = dynamic_cast<GameLayer*>(getParent()->getParent());
+    const GameLayer* owner = nullptr;
+    for (const Node* ancestor = getParent(); ancestor && !owner; ancestor = ancestor->getParent())
+        owner = dynamic_cast<const GameLayer*>(ancestor);
     if (!owner)
         return;
     setTouchPriority(owner->getTouchPriority() - priorityAheadOfOwner);

@@ -27,7 +27,7 @@ def sale_tag(c: Canvas, box: Box) -> None:
 
 @shop.picture("discount_line.png", 30, 10)
 def strike(c: Canvas, box: Box) -> None:
-    c.line(box.at(0.08, 0.75), box.at(0.92, 0.25)).stroke(RED.darker(0.45), 2.8, keep=True).stroke(RED.lighter(0.1), 1.8)
+    c.line(box.at(0.08, 0.75), box.at(0.92, 0.25)).stroke(RED, 1.6)
 
 
 @shop.picture("dotline_red.png", 176, 4)
@@ -36,10 +36,13 @@ def dotted_line(c: Canvas, box: Box) -> None:
         c.circle(box.x + x, box.cy, 1).fill(RED.alpha(0.6))
 
 
-@shop.picture("vip_combo.png", 244, 212)
+@shop.picture("vip_combo.png", 300, 280)
 def combo_card(c: Canvas, box: Box) -> None:
     """The game writes the title 50 points above the middle, and the rows from 22 above it to 78 below."""
-    card = Box(box.x + 6, box.cy - 74, box.w - 12, 178)
+    card = Box(box.cx - 116, box.cy - 74, 232, 178)
+    # Nothing veils the tiles behind the card, so it stands out by a halo of its own.
+    with c.shadowed(11, 0, INK.alpha(0.9)):
+        c.rect(card.inset(2), 16).fill(INK)
     panel(c, card, PURPLE)
     well(c, Box(card.x + 10, box.cy - 40, card.w - 20, 132))
     for dx, shape in ((-52, coin), (42, chip), (-32, key), (22, gem)):
@@ -74,11 +77,20 @@ def backlit(c: Canvas, box: Box, color: Color = WHITE) -> Box:
     return box.inset(5, 3)
 
 
+# The pieces in each row from the back, and their size. Tiles have more width than height to spare, so piles spread.
+PILES = (((1,), 30), ((2,), 29), ((1, 2), 27), ((2, 3), 26), ((3, 4), 25), ((2, 3, 4), 24), ((3, 4, 5), 22), ((4, 5, 6), 22))
+
+
 def pile(c: Canvas, box: Box, shape: Shape, size: int) -> None:
     goods = backlit(c, box)
+    rows, piece = PILES[size - 1]
+    step = min(piece * 0.58, (box.w - 4 - piece) / max(rows[-1] - 1, 1))
     with c.shadowed():
-        heap(c, goods, shape, size)
-    for u, v, scale in ((0.1, 0.55, 0.3), (0.3, 0.16, 0.22), (0.9, 0.8, 0.24))[:max(0, size - 5)]:
+        for row, count in enumerate(rows):
+            y = goods.cy + (row - (len(rows) - 1) / 2) * piece * 0.42
+            for offset in sorted((index - (count - 1) / 2 for index in range(count)), key=abs, reverse=True):
+                shape(c, Box.around(goods.cx + offset * step, y, piece))
+    for u, v, scale in ((0.08, 0.3, 0.3), (0.9, 0.2, 0.24), (0.2, 0.08, 0.2))[:max(0, size - 5)]:
         sparkle(c, goods.spot(u, v, scale), GOLD.lighter(0.3))
 
 

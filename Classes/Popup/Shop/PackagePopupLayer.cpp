@@ -95,8 +95,10 @@ void PackagePopupLayer::refreshShopItemListFromServer() {
 }
 
 void PackagePopupLayer::refreshShopItemListFromServerDataCallback(const ApiResponse& reply) {
-    if (reply.succeeded() &&
-        UpdateUtils::updateGameItemForShop(reply.info("shop_item_list"), reply.info("item_list"))) {
+    const JsonReader groups = reply.info("shop_item_list");
+    const JsonReader items = reply.info("item_list");
+    // Missing lists would be stored as empty ones, and the shop would stand bare until the cache runs out.
+    if (reply.succeeded() && groups.isArray() && items.isArray() && UpdateUtils::updateGameItemForShop(groups, items)) {
         ShopPackageDataUtils::setLastUpdateTs(shopLists, Clock::nowSeconds());
         refreshShopItemListDone();
         return;
