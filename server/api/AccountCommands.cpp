@@ -1,6 +1,7 @@
 #include "server/api/Commands.h"
 
 #include "server/rules/Accounts.h"
+#include "server/rules/Seats.h"
 #include "server/rules/Wallet.h"
 
 namespace server::commands {
@@ -68,6 +69,9 @@ int ownedItem(Call& call, ItemType type, int ownedByAll) {
 Json::Value login(Call& call) {
     const std::string device = call.form.text("udid");
     Json::Value reply = call.form.has("fbid") ? loginWithFacebook(call, device) : loginAsGuest(call, device);
+    // A client that loses the server between buying auto-daub and buying the cards does not know that it is owed.
+    if (const auto seat = findSeat(call.context, call.player().id); !seat || seat->claimed)
+        refundAutoDaub(call.context, call.player());
     reply["token"] = openSession(call.context, call.player());
     // Whoever left in the middle of the tutorial is shown it again.
     reply["new"] = !call.player().tutorialDone;

@@ -1,5 +1,7 @@
 #include "server/rules/Chat.h"
 
+#include <numeric>
+
 namespace server {
 namespace {
 

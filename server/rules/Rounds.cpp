@@ -4,6 +4,7 @@
 #include "server/storage/Table.h"
 
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace server {
