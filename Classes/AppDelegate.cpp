@@ -16,6 +16,7 @@
 #include "engine/core/Director.h"
 #include "engine/storage/FileUtils.h"
 
+#include <fmt/format.h>
 #include <openssl/sha.h>
 
 using namespace engine;

@@ -4,6 +4,8 @@
 #include "engine/text/TrueTypeLabel.h"
 #include "engine/widgets/Menu.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {

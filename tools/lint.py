@@ -12,7 +12,7 @@ from pathlib import Path
 MAY_INCLUDE = {
     "engine/": ["engine/"],
     "framework/": ["framework/", "engine/"],
-    "Classes/Services/": ["Classes/Services/", "engine/"],
+    "Classes/Services/": ["Classes/Services/", "framework/", "engine/"],
     "Classes/": ["Classes/", "framework/", "engine/"],
     "host/": ["host/", "engine/"],
     "server/": ["server/"],

@@ -1,5 +1,6 @@
 #include "engine/core/Scheduler.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

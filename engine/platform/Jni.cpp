@@ -86,7 +86,7 @@ std::string toString(JNIEnv* env, jstring text) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (isIn(highSurrogates, unit) && i + 1 < units.size() && isIn(lowSurrogates, units[i + 1]))
-            characters += firstPaired + (unit - highSurrogates) * surrogateSpan + (units[++i] - lowSurrogates);
+            characters.push_back(firstPaired + (unit - highSurrogates) * surrogateSpan + (units[++i] - lowSurrogates));
         else
             characters += isIn(highSurrogates, unit) || isIn(lowSurrogates, unit) ? replacement : unit;
     }

@@ -3,6 +3,8 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Typeface.h"
 
+#include <map>
+
 namespace engine {
 namespace {
 

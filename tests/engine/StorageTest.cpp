@@ -40,7 +40,7 @@ TEST_F(PropertyLists, NumbersAndTextsConvertAndWhatIsMissingFallsBack) {
         <key>button</key><dict><key>x</key><string> -12.5</string><key>y</key><integer>40</integer></dict>
         <key>dangling</key><key>flags</key><array><true/><false/></array>
         <key>huge</key><real>1e40</real></dict></plist>)",
-                                           "meta.plist");
+                                          "meta.plist");
     EXPECT_EQ(list["button"]["x"].asFloat(), -12.5f);
     EXPECT_EQ(list["button"]["y"].asString(), "40");
     EXPECT_EQ(list["huge"].asInt(), std::numeric_limits<int>::max());

@@ -3,6 +3,10 @@
 #include "Services/PlayerState/Keys.h"
 #include "engine/platform/Jni.h"
 
+#include <fmt/format.h>
+
+#include <atomic>
+
 namespace {
 
 constexpr engine::jni::Class utils("com/merrowdale/Utils");

@@ -7,6 +7,7 @@
 #include "engine/platform/Jni.h"
 
 #include <Poco/URI.h>
+#include <fmt/format.h>
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr auto ApiScript = "/api/qbnt_api.php";
