@@ -9,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int priorityAheadOfOwner = 5;
 constexpr float swipeDistance = 50;
 constexpr float swipeDrift = 50;
 
@@ -35,7 +34,7 @@ void SlideLayer::registerWithTouchDispatcher() {
         owner = dynamic_cast<const GameLayer*>(ancestor);
     if (!owner)
         return;
-    setTouchPriority(owner->getTouchPriority() - priorityAheadOfOwner);
+    setTouchPriority(owner->getTouchPriority() - GameLayer::SliderLead);
     ClipLayer::registerWithTouchDispatcher();
 }
 

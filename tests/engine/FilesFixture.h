@@ -2,18 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 /// A fresh folder as resource root, and the errors logged meanwhile. An error that a test does not take fails it.
 class FilesFixture : public testing::Test {
 protected:
     FilesFixture() {
-        folder = testing::TempDir() + "merrowdale-XXXXXX";
-        folder = std::string(mkdtemp(folder.data())) + '/';
+        folder = _temporary / "";
         engine::FileUtils::setResourceRoot(folder);
         engine::FileUtils::setResourceFolder("");
         engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
@@ -25,7 +22,6 @@ protected:
     ~FilesFixture() override {
         engine::setLogSink({});
         EXPECT_THAT(_errors, testing::IsEmpty());
-        std::filesystem::remove_all(folder);
     }
 
     void write(const std::string& name, std::string_view bytes) const {
@@ -37,5 +33,6 @@ protected:
     std::string folder;
 
 private:
+    test::TempFolder _temporary;
     std::vector<std::string> _errors;
 };

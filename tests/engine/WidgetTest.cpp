@@ -1,10 +1,10 @@
-#include "OffscreenContext.h"
 #include "StageFixture.h"
 #include "engine/text/TrueTypeLabel.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollView.h"
+#include "tests/support/OffscreenContext.h"
 
 using namespace engine;
 using enum TouchPhase;
