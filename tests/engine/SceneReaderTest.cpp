@@ -1,5 +1,5 @@
 #include "engine/loader/SceneReader.h"
-#include "StageFixture.h"
+#include "WidgetFixture.h"
 #include "engine/text/TrueTypeLabel.h"
 #include "engine/widgets/Menu.h"
 
@@ -11,11 +11,11 @@ using testing::HasSubstr;
 namespace {
 
 /// Knows every member that starts with an underscore, and one selector of each kind.
-class SceneFiles : public StageFixture, public SceneOwner {
+class SceneFiles : public WidgetFixture, public SceneOwner {
 protected:
     Node* read(const std::string& body) {
         Node* root = SceneReader::read("<scene>\n" + body + "</scene>", "Test.ccbi", this, {400, 200});
-        stage->addChild(root);
+        scene->addChild(root);
         return root;
     }
 
@@ -39,7 +39,7 @@ class Tabs final : public Menu {};
 } // namespace
 
 TEST_F(SceneFiles, PlaceNodesAgainstTheirParentsSize) {
-    installFont();
+    FileUtils::setResourceRoot(MERROWDALE_RESOURCES);
     read(R"(<plate member="_panel" image="plain.png" size="50%,100%-40" pos="center" tag="3" color="#f008">
               <sprite member="_icon" image="plain.png" fit="20,20" pos="100%-10,25%" anchor="top-right" z="-1"/>
               <ttf member="_text" text="one\ntwo" align="left" scale="0.5" width="50%" color="10,20,30" opacity="40"/>
@@ -71,7 +71,7 @@ TEST_F(SceneFiles, ButtonsReachTheOwnerAndCustomClassesReplaceStockOnes) {
     EXPECT_EQ(members["_caption"]->getPosition(), Vec2(50, 20));
 
     touch(TouchPhase::Began, {105, 75});
-    EXPECT_EQ(dynamic_cast<Sprite*>(stage->findByName("play"))->getSpriteFrame(), frame("ok_press.png"));
+    EXPECT_EQ(dynamic_cast<Sprite*>(scene->findByName("play"))->getSpriteFrame(), frame("ok_press.png"));
     touch(TouchPhase::Ended, {105, 75});
     touch(TouchPhase::Began, {200, 60});
     EXPECT_THAT(tapped, ElementsAre("play", "_buy"));

@@ -1,4 +1,4 @@
-#include "StageFixture.h"
+#include "WidgetFixture.h"
 #include "engine/text/TrueTypeLabel.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/EditBox.h"
@@ -16,7 +16,7 @@ constexpr Vec2 inside{50, 50};
 constexpr Vec2 outside{50, 90};
 
 /// Runs for a menu item and for a control button, each inside a scroll view that shows it.
-class Buttons : public StageFixture, public testing::WithParamInterface<bool> {
+class Buttons : public WidgetFixture, public testing::WithParamInterface<bool> {
 protected:
     Buttons() {
         const auto callback = [this](Node* sender) {
@@ -38,7 +38,7 @@ protected:
             button = control;
         }
         button->setPosition(inside);
-        stage->addChild(view);
+        scene->addChild(view);
     }
 
     ScrollView* view = nullptr;
@@ -47,14 +47,14 @@ protected:
     std::function<void()> onTap = [] {};
 };
 
-class Typing : public StageFixture, public EditBoxDelegate {
+class Typing : public WidgetFixture, public EditBoxDelegate {
 protected:
     Typing() {
-        installFont();
+        FileUtils::setResourceRoot(MERROWDALE_RESOURCES);
         box = EditBox::create({100, 30}, "plain.png");
         box->setPosition(inside);
         box->setDelegate(this);
-        stage->addChild(box);
+        scene->addChild(box);
     }
 
     ~Typing() override { box->setDelegate(nullptr); }
@@ -69,7 +69,7 @@ protected:
     std::vector<std::string> events;
 };
 
-using Widgets = StageFixture;
+using Widgets = WidgetFixture;
 
 } // namespace
 
@@ -117,7 +117,7 @@ TEST_P(Buttons, AreDeadWhenDisabledHiddenOrScrolledAwayEvenMidTouch) {
 TEST_P(Buttons, SurviveLeavingTheSceneMidTouchAndInTheirCallback) {
     touch(Began, inside, 7);
     view->removeFromParent();
-    stage->addChild(view);
+    scene->addChild(view);
     EXPECT_FALSE(button->isHeld());
 
     onTap = [this] {
@@ -138,7 +138,7 @@ TEST_F(Widgets, AHeldButtonWithoutAPressedPictureDarkensAndShrinksWithItsCaption
     button->setCaption(Sprite::create("plain.png"));
     button->setContentSize({200, 100});
     button->setAnchorPoint({0, 0});
-    stage->addChild(button);
+    scene->addChild(button);
     const auto brightnessAt = [](int x) { return Director::shared().captureFrame().at(x, 384 - 50).r; };
 
     touch(Began, inside);
@@ -155,7 +155,7 @@ TEST_F(Widgets, AHeldButtonWithoutAPressedPictureDarkensAndShrinksWithItsCaption
 TEST_F(Widgets, ScrollingStopsAtTheContentsEdges) {
     auto* view = ScrollView::create({100, 100});
     view->setScrollSize({80, 250});
-    stage->addChild(view);
+    scene->addChild(view);
     EXPECT_EQ(view->getOffset(), Vec2(0, -150));
     drag(inside, {10, 70});
     EXPECT_EQ(view->getOffset(), Vec2(0, -130));

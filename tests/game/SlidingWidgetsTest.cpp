@@ -6,7 +6,7 @@
 #include "GameLayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/ControlButton.h"
-#include "tests/engine/StageFixture.h"
+#include "tests/engine/WidgetFixture.h"
 #include "tests/support/JavaHost.h"
 
 using namespace engine;
@@ -23,7 +23,7 @@ struct Tile final : Node, SlideLayerAwareNode {
     bool enabled = false;
 };
 
-class Pager : public StageFixture {
+class Pager : public WidgetFixture {
 protected:
     static constexpr Vec2 firstSlot{122, 134};
     static constexpr Vec2 secondSlot{220, 134};
@@ -34,7 +34,7 @@ protected:
         FileUtils::setResourceRoot(test::JavaHost::builtResources());
         FileUtils::setResourceFolder("asset/SD");
         screen = make<GameLayer>();
-        stage->addChild(screen);
+        scene->addChild(screen);
         pager = SlideLayer::create(80, 50, 400, 200);
         screen->addChild(pager);
     }
@@ -72,13 +72,13 @@ protected:
     std::vector<int> tapped;
 };
 
-class DragList : public StageFixture, public SlideCallbackDelegate {
+class DragList : public WidgetFixture, public SlideCallbackDelegate {
 protected:
     DragList() {
         list = SlideLayerVertical::create(0, 100, 200, 100);
         list->setSlideCallbackDelegate(this);
         list->setParenTouchPriority(-129);
-        stage->addChild(list);
+        scene->addChild(list);
     }
 
     void reachBottom() override { ++bottoms; }
@@ -93,7 +93,7 @@ protected:
     int bottoms = 0;
 };
 
-class RadioMenu : public StageFixture {
+class RadioMenu : public WidgetFixture {
 protected:
     static constexpr Vec2 tabs[] = {{50, 50}, {100, 50}, {150, 50}};
     static constexpr Vec2 nowhere{50, 200};
@@ -106,7 +106,7 @@ protected:
             menu->addChild(item);
         }
         menu->setDefaultSelectedItem();
-        stage->addChild(menu);
+        scene->addChild(menu);
     }
 
     [[nodiscard]] std::string looks() const {
@@ -120,7 +120,7 @@ protected:
     std::vector<int> activated;
 };
 
-using FadingGroup = StageFixture;
+using FadingGroup = WidgetFixture;
 
 } // namespace
 
