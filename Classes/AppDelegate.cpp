@@ -131,7 +131,7 @@ void AppDelegate::resumeGame() {
 
 void AppDelegate::showConnectionError(int zOrder) {
     if (_mainScene)
-        openPopup(ConnectionErrorPopupLayer::create(true, false), _mainScene->getLayer(), zOrder);
+        openPopup(ConnectionErrorPopupLayer::create(true, false), Popup::topmostParent(), zOrder);
 }
 
 void AppDelegate::showLoading() {
@@ -140,6 +140,11 @@ void AppDelegate::showLoading() {
 
 void AppDelegate::hideLoading() {
     GameLayer::hideLoading();
+}
+
+void AppDelegate::refreshUserInfoForResumePurchase() {
+    if (_mainScene)
+        _mainScene->refreshUserInfoForResumePurchase();
 }
 
 std::string AppDelegate::string_replace(std::string text, const std::string& from, const std::string& to) {

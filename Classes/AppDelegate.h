@@ -37,6 +37,7 @@ private:
     void showConnectionError(int zOrder) override;
     void showLoading() override;
     void hideLoading() override;
+    void refreshUserInfoForResumePurchase() override;
 
     static inline MainScene* _mainScene = nullptr;
     static inline bool _resumeFromIAP = false;

@@ -2,6 +2,7 @@
 
 #include "GameLayer.h"
 #include "KTApp/RVEngine/RVEngineWrap.h"
+#include "Services/Model/FBGiftNotification.h"
 #include "Services/Model/Room.h"
 #include "Services/Purchase/ProductDelegate.h"
 #include "engine/scene/Scene.h"
@@ -70,11 +71,36 @@ public:
 
     // Background loops.
 
+    /// From the first call on, checks the promotion, the shop's lists and the prices every ten minutes.
+    void startCheckCachedShopPackageDataLoop();
+    /// Claims the friendship tickets that arrive, one after another, for as long as the player is logged in to
+    /// Facebook.
+    void processFriendshipTicket();
+    void refreshUserInfoForResumePurchase();
+    static void submitDeviceName();
     void receiveProduct() override {}
 
 private:
+    struct TicketChain {
+        bool running = false;
+        std::optional<FBGiftNotification> ticket;
+        int failures = 0;
+        std::vector<int> lockedRooms; ///< As they were when the claim was sent.
+    };
+
     void buildLoadingIndicator();
     void openHome(bool fromWaitingRoom);
+
+    void checkIfCachedShopPackageDataNeedRefreshing();
+    void promoTsDataCallback(const ApiResponse& reply);
+    void checkIfShopItemsNeedRefreshing();
+    void shopItemsDataCallback(const ApiResponse& reply);
+    void checkIfIAPItemsNeedRefreshing();
+    void processFriendshipTicketCaller(float delay);
+    void processFriendshipTicketInternal();
+    bool loadNextTicket();
+    void processFriendshipTicketCallback(const ApiResponse& reply);
+    void refreshUserInfoForResumePurchaseCallback(const ApiResponse& reply);
 
     engine::RefPtr<GameLayer> _screen;
     engine::RefPtr<engine::Sprite> _loadingSprite;
@@ -86,6 +112,7 @@ private:
     RVECampaign _campaign;
     const CallbackTarget _selfForWorkers = callbackAllowedObjects();
 
+    TicketChain _ticketChain;
     std::string _ingameBGPath;
     bool _gamePlayed = false;
 };

@@ -1,30 +1,40 @@
 #include "MainScene.h"
 
 #include "CCExtensions/MediaUtils.h"
-#include "GameLayer.h"
+#include "Inventory/InventoryHomeLayer.h"
 #include "Services/Bridges/SystemUtils.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Startup/DownloadLayer.h"
+#include "Startup/LoadingLayer.h"
+#include "Startup/PlayMethodLayer.h"
+#include "WaitingRoomLayer_i.h"
 #include "engine/audio/Audio.h"
 
 void MainScene::goToLoading() {
     UserUtils::setPlayerToken("");
     cleanupOnLayerChange();
+    showScreen(LoadingLayer::create());
 }
 
 void MainScene::goToDownload() {
     goToDownloadWithFiles(Json::arrayValue);
 }
 
-void MainScene::goToDownloadWithFiles(const Json::Value& /*files*/) {
+void MainScene::goToDownloadWithFiles(const Json::Value& files) {
     cleanupOnLayerChange();
     SystemUtils::setBGImageByName("startup/common/bg.png");
     UserUtils::setPlayerToken("");
+    DownloadLayer* download = DownloadLayer::create();
+    if (download)
+        download->addDownLoadFiles(files);
+    showScreen(download);
 }
 
 void MainScene::goToPlayMethod() {
     cleanupOnLayerChange();
     UserUtils::setPlayerToken("");
     UserUtils::relockAllSecretRooms();
+    showScreen(PlayMethodLayer::create());
 }
 
 void MainScene::goToHome() {
@@ -35,19 +45,28 @@ void MainScene::goToHomeFromWaitingRoom() {
     openHome(true);
 }
 
-void MainScene::openHome(bool /*fromWaitingRoom*/) {
+void MainScene::openHome(bool fromWaitingRoom) {
     MediaUtils::playBgm("outside_rooms.mp3");
     cleanupOnLayerChange();
+    InventoryHomeLayer* home = InventoryHomeLayer::create();
+    if (home)
+        home->setFromWaitingRoom(fromWaitingRoom);
+    showScreen(home);
 }
 
 void MainScene::goToWaitingRoom() {
     cleanupOnLayerChange();
+    showScreen(WaitingRoomLayer_i::create());
 }
 
-void MainScene::goToWaitingRoomWithBuycard(CardMode /*gameMode*/, int /*cardNum*/, int /*autoDaubCardNum*/,
-                                           bool /*autoDaubBought*/, const std::vector<bool>& /*autoDaubFlags*/,
-                                           const ApiResponse& /*reply*/) {
-    cleanupOnLayerChange();
+void MainScene::goToWaitingRoomWithBuycard(CardMode gameMode, int cardNum, int autoDaubCardNum, bool autoDaubBought,
+                                           const std::vector<bool>& autoDaubFlags, const ApiResponse& reply) {
+    WaitingRoomLayer_i* room = WaitingRoomLayer_i::create();
+    showScreen(room);
+    if (!room)
+        return;
+    room->setWithBoughtCard(gameMode, cardNum, autoDaubCardNum, autoDaubBought, autoDaubFlags);
+    room->buyCardCallback(reply);
 }
 
 void MainScene::goToGame(CardMode /*mode*/, int /*cards*/, const std::vector<int>& /*drawOrder*/, int /*autoDaubCards*/,

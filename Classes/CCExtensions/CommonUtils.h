@@ -24,6 +24,9 @@ public:
     createLabel(const std::string& text, engine::Size box, const std::string& font, float fontSize, engine::Color color,
                 float outlineWidth, engine::Color outlineColor, engine::TextAlignment alignment,
                 engine::VerticalAlignment verticalAlignment = engine::VerticalAlignment::Center);
+    /// A player's name, which may be in any script, in the place and the box of a placeholder.
+    static void addNameLabel(engine::Node& parent, const engine::Node& placeholder, const std::string& name,
+                             float fontSize, float extraWidth = 0);
     /// Unless the anchor is kept, the label is anchored at the middle of its left edge.
     static void changeLabelString(engine::TrueTypeLabel* label, const std::string& text, float outlineWidth,
                                   engine::Color outlineColor, bool keepAnchor = false);

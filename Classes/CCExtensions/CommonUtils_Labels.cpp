@@ -119,3 +119,15 @@ RenderTexture* CommonUtils::createDropShadow(Node* node, float radius, Color col
     target->setPosition(content.center());
     return target;
 }
+
+void CommonUtils::addNameLabel(Node& parent, const Node& placeholder, const std::string& name, float fontSize,
+                               float extraWidth) {
+    const Size box = placeholder.getContentSize();
+    auto* label = createLabel(name, {box.width + extraWidth, box.height}, "Fonts/AG Book Rounded.ttf", fontSize,
+                              colors::white, 1, colors::black, TextAlignment::Left);
+    if (!label)
+        return;
+    label->setAnchorPoint(placeholder.getAnchorPoint());
+    label->setPosition(placeholder.getPosition());
+    parent.addChild(label);
+}

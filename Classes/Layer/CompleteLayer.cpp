@@ -26,18 +26,14 @@ void CompleteLayer::completeTutorialTapped() {
 void CompleteLayer::bonusClaimCallback(const ApiResponse& reply) {
     engine::log("CompleteLayer::bonusClaimCallback");
     hideLoading();
-    if (reply.refused()) {
-        Message::refusal(reply).open(getParent(), getZOrder(), getCallbackDelegate());
-    } else {
-        UserUtils::setUserInfo(reply.getinfo);
-        MainScene::loadUserInfomation();
-    }
+    if (reply.refused())
+        return Message::refusal(reply).replace(*this);
+    UserUtils::setUserInfo(reply.getinfo);
+    MainScene::loadUserInfomation();
     removePopup();
 }
 
 void CompleteLayer::errorCallback(const ApiResponse& /*reply*/) {
     engine::log("CompleteLayer::errorCallback");
-    hideLoading();
-    // Inside this popup, which stays open: beside it the error would be drawn behind it.
-    openPopup(ConnectionErrorPopupLayer::create(true, false), this);
+    showConnectionError(this);
 }

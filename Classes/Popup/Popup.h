@@ -25,6 +25,7 @@ public:
     [[nodiscard]] PopupCallbackDelegate* getCallbackDelegate() const { return _callbackDelegate.get(); }
     /// The popup to hand to the opener when this one closes. This one owns it until then.
     void setNextPopup(Popup* next) { _nextPopup = next; }
+    void handChainTo(Popup& successor) { successor._nextPopup = std::move(_nextPopup); }
     [[nodiscard]] engine::Layer* getPopupContainerLayer() const { return _popupContainerLayer; }
 
     /// The innermost of the popups that are stacked on the node; null when there is none.

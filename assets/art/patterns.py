@@ -25,5 +25,6 @@ def pattern_card(c: Canvas, box: Box, positions: tuple[int, ...]) -> None:
         c.rect(cell, 1.8).fill(vertical(cell, RED.lighter(0.2), RED) if winning else CREAM.darker(0.14))
 
 
+sheet("common.plist").add("Pattern_0.png", 50, 50, pattern_card, ())
 for pattern in PATTERNS:
     sheet("common.plist").add(f"Pattern_{pattern['id']}.png", 50, 50, pattern_card, tuple(pattern["pattern"]))

@@ -87,3 +87,9 @@ void ConnectionErrorPopupLayer::clickReconnect(MenuItem* sender) {
         return mainScene()->goToPlayMethod();
     }
 }
+
+void showConnectionError(Node* parent, PopupCallbackDelegate* delegate) {
+    constexpr int aboveContent = 100;
+    GameLayer::hideLoading();
+    openPopup(ConnectionErrorPopupLayer::create(true, false), parent, aboveContent, delegate);
+}

@@ -35,3 +35,7 @@ private:
     engine::RefPtr<engine::MenuItem> _close;
     ConnectPage _page = ConnectPage::PlayMethod;
 };
+
+/// What most failed requests end in: the loading indicator goes, and the popup opens with its close button only.
+/// A popup that stays open passes itself, since an error opened beside it would be drawn behind it.
+void showConnectionError(engine::Node* parent, PopupCallbackDelegate* delegate = nullptr);

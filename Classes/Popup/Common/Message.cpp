@@ -55,3 +55,10 @@ GenericPopup* Message::create() const {
 GenericPopup* Message::open(Node* parent, int zOrder, PopupCallbackDelegate* delegate) const {
     return openPopup(create(), parent, zOrder, delegate);
 }
+
+void Message::replace(Popup& popup) const {
+    GenericPopup* message = open(popup.getParent(), popup.getZOrder(), popup.getCallbackDelegate());
+    if (message)
+        popup.handChainTo(*message);
+    popup.removeFromParent();
+}

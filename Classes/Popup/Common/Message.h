@@ -36,6 +36,8 @@ public:
     /// For a caller that queues or tags the popup itself.
     [[nodiscard]] GenericPopup* create() const;
     GenericPopup* open(engine::Node* parent, int zOrder = 0, PopupCallbackDelegate* delegate = nullptr) const;
+    /// Takes the place of a popup, in its chain too, so that the next popup does not cover the message.
+    void replace(Popup& popup) const;
 
 private:
     struct Choice {

@@ -17,6 +17,6 @@ struct Achievement final {
     int startTs = 0;
     int endTs = 0;
     int topLevel = 0; ///< The family's last step; only `getNextAchievement` and `getUserAchievements` fill it.
-    int progress = 0; ///< This and `status` are the player's, and are filled by the achievements screen.
-    int status = 0;
+    int progress = 0; ///< This and `claimed` are the player's, and are filled by the achievements screen.
+    bool claimed = false;
 };

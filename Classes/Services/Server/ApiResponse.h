@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Server/JsonReader.h"
+#include "engine/core/Clock.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +20,13 @@ struct ApiResponse final {
     [[nodiscard]] bool succeeded() const { return suc == Success; }
     [[nodiscard]] bool refused() const { return suc == Refused; }
     [[nodiscard]] bool failed() const { return suc < 0; }
+    /// Not refused, and with the information blocks.
+    [[nodiscard]] bool hasInfo() const { return suc > 0 && getinfo.isObject(); }
+
+    /// A time by the server's clock as a time by this device's.
+    [[nodiscard]] int toLocalTime(int serverTime) const {
+        return static_cast<int>(engine::Clock::nowSeconds() + serverTime - srv_ts);
+    }
 
     /// A top-level member of the reply.
     [[nodiscard]] JsonReader operator[](std::string_view name) const { return JsonReader(reply)[name]; }

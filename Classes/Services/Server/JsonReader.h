@@ -41,6 +41,8 @@ public:
 
     /// The elements of an array; none for anything else.
     [[nodiscard]] std::vector<JsonReader> elements() const;
+    /// The same, but an object counts as an array of itself.
+    [[nodiscard]] std::vector<JsonReader> oneOrMany() const { return isObject() ? std::vector{*this} : elements(); }
     [[nodiscard]] int size() const { return isArray() ? static_cast<int>(_value->size()) : 0; }
     /// The member names of an object in byte order; none for anything else.
     [[nodiscard]] std::vector<std::string> names() const;

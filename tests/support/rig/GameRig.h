@@ -6,6 +6,26 @@ namespace test {
 
 /// The rig with the steps that many journeys and benchmarks share, such as logging in or buying cards. Each area of
 /// the game defines its steps in a source of its own, GameRig_<Area>.cpp, out of what a player can do.
-class GameRig : public Rig {};
+class GameRig : public Rig {
+public:
+    /// From now on new players skip the tutorial, and the lobby greets them with no popups.
+    void skipGreetings();
+    void launchToLogin(Resolution resolution = Resolution::HD);
+    /// These two launch and log in, from the login choice if the game is there already, and skip the greetings.
+    void loginAsGuest(Resolution resolution = Resolution::HD);
+    void loginWithFacebook(const std::string& name = "Robin Reed");
+    /// The taps alone, whatever comes of them.
+    void chooseGuest();
+    void chooseFacebook(const std::string& name = "Robin Reed");
+    void waitForLobby();
+    /// Changes the player on the server, and has the lobby arrive again to learn of it.
+    void changePlayer(const std::function<void(server::Player&)>& change);
+
+    /// Turns the carousel until the room is in its middle.
+    void showRoom(const std::string& name);
+    void enterRoom(const std::string& name);
+    /// From the waiting room's choice to its countdown. The kind is "normal", "treasure" or "tournament".
+    void buyCards(int cards, int withAutoDaub = 0, const std::string& kind = "normal");
+};
 
 } // namespace test

@@ -1,0 +1,195 @@
+#include "Inventory/InventoryHomeLayer.h"
+
+#include "CCExtensions/CommonUtils.h"
+#include "Popup/Common/ConnectionErrorPopupLayer.h"
+#include "Services/Bridges/FBUtils.h"
+#include "Services/Database/DataUtils.h"
+#include "Services/PlayerState/ShopPackageDataUtils.h"
+#include "Services/PlayerState/UserData.h"
+#include "Services/PlayerState/UserUtils.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileUtils.h"
+
+using namespace engine;
+
+namespace {
+
+enum HomeTag { TimersTag = 2, GiftBadgeTag = 3, AchievementBadgeTag = 4, CountersTag = 5 };
+enum PartTag { TimerBadgeTag = 1, FigureTag = 2 };
+
+constexpr int tipsPanelTag = 6;
+constexpr int secondsPerDay = 86400;
+constexpr int secondsBetweenPolls = 30;
+
+/// A request that reports the push notification which opened the game, if one did.
+ApiRequest arrivalRequest() {
+    MobileGame::UserData& store = *MobileGame::UserData::getInstance();
+    const auto item = [&](const char* name) { return store.getDictionaryItem(Keys::pushNotificationInfo, name); };
+    if (item("notice_id").empty() || item("msg_id").empty())
+        return playerRequest();
+    ApiRequest request = playerRequest("notice", "open");
+    for (const char* name : {"notice_id", "msg_id", "rwd_expiry"})
+        request.param(name, item(name));
+    store.removeDictionaryItem(Keys::pushNotificationInfo, "notice_id");
+    store.removeDictionaryItem(Keys::pushNotificationInfo, "msg_id");
+    return request;
+}
+
+} // namespace
+
+bool InventoryHomeLayer::init() {
+    bind("_homeLayer", _homeLayer);
+    declareButtons();
+    if (!InventoryMenuLayer::init() || !addCCBNode("ccbi/InventoryHomeLayer.ccbi"))
+        return false;
+
+    const std::string downloaded = FileUtils::writableFolder() + "tips.txt";
+    const std::string tips =
+        FileUtils::readQuietly(FileUtils::exists(downloaded) ? downloaded : "tips.txt").value_or("");
+    engine::log("InventoryHomeLayer read file :%s", tips);
+    _tipsVec.parse(tips);
+    showTips();
+    schedule(&InventoryHomeLayer::showTips, 10);
+
+    showLoading();
+    initServerGetInfoCall();
+    return true;
+}
+
+void InventoryHomeLayer::initServerGetInfoCall() {
+    post(arrivalRequest()
+             .getInfo("iab_promo_list")
+             .getInfo("iab_upsell_product", jsonObject({{"type", static_cast<int>(ItemType::ComboPackage)}}))
+             .getInfo("user_daily_bonus")
+             .getInfo("room_status")
+             .getInfo("user_rank_reward")
+             .getInfo("user_room_status")
+             .getInfo("user_achievement_alert")
+             .getUserItems(static_cast<int>(ItemType::Wildcard))
+             .getUserInfo(),
+         &InventoryHomeLayer::apiCallback);
+}
+
+void InventoryHomeLayer::apiCallback(const ApiResponse& reply) {
+    hideLoading();
+    // Without its blocks the reply would leave a lobby without rooms, and no way to ask again.
+    if (!reply.hasInfo()) {
+        openPopup(ConnectionErrorPopupLayer::create(false), this, 0, this);
+        return;
+    }
+    UserUtils::storeSecretRoomStates(reply.getinfo);
+    UserUtils::setServerTimeDiff(reply.srv_ts);
+    UserUtils::updateGiftRequestTs(reply.srv_ts);
+    UserUtils::setUserInfo(reply.getinfo);
+    UserUtils::setWildCardInfo(reply.getinfo, false);
+    loadUserInformation();
+
+    const auto nextBonus = std::int64_t{bonusPart(reply, TreasureBonus).reward} + bonusPart(reply, LoginBonus).reward;
+    _countdowns.push_back({reply.toLocalTime(reply.info("user_daily_bonus")["next_cutoff_ts"].asInt()),
+                           _dailyBonusTimmerLabel, _dailyBonusTimmerLabel, fmt::format("+{} in %s", nextBonus)});
+    buildCarousel(reply);
+    if (const JsonReader alert = reply.info("user_achievement_alert"); !alert.isNull())
+        setAchievementAlert(alert["alert"].asInt());
+    showArrivalPopups(reply, takePromotion(reply));
+    if (_roomsNeedArt)
+        DataUtils::roomImageCheck();
+    UserUtils::setFromPlayMethodFlag(false);
+
+    getFBAppRequests();
+    periodicUpdate();
+    schedule(&InventoryHomeLayer::periodicUpdate, 1);
+}
+
+InventoryHomeLayer::BonusPart InventoryHomeLayer::bonusPart(const ApiResponse& reply, BonusSource source) {
+    BonusPart part;
+    for (const JsonReader& entry : reply.info("user_daily_bonus")["bonus"].elements()) {
+        if (entry["src"].asInt() == source)
+            part = {entry["src_qty"].asInt(), entry["rwd"].asInt()};
+    }
+    return part;
+}
+
+InventoryHomeLayer::Promotion InventoryHomeLayer::takePromotion(const ApiResponse& reply) {
+    const std::vector<JsonReader> entries = reply.info("iab_promo_list").oneOrMany();
+    std::vector<ItemType> types;
+    for (const JsonReader& entry : entries)
+        types.push_back(ItemType{entry["type"].asInt()});
+    UserUtils::setPromoProductType(types);
+
+    Promotion promotion;
+    if (!entries.empty() && entries.front()["end_ts"].asInt() > 0) {
+        promotion = {entries.front()["image"].asString(), reply.toLocalTime(entries.front()["end_ts"].asInt()),
+                     types.front()};
+        startTimer(SaleTimer, promotion.endTime);
+        timerNode(NoSale)->setVisible(false);
+    }
+    ShopPackageDataUtils::updatePromoEndTsLocal(promotion.endTime);
+    return promotion;
+}
+
+void InventoryHomeLayer::loadUserInformation() {
+    InventoryMenuLayer::loadUserInformation();
+    Node& counters = *_homeLayer->getChildByTag(CountersTag);
+    int tag = 0;
+    for (const ItemType currency : {ItemType::Keys, ItemType::Power, ItemType::Coins})
+        counters.getChildByTag<Label>(++tag)->setString(formatWithEndk(balanceOf(currency)));
+    counters.setVisible(true);
+
+    if (const int expiry = UserUtils::getRewardMultiplierExpiry(); expiry > 0)
+        startTimer(MultiplierTimer, expiry);
+    if (const int expiry = UserUtils::getFreeCardExpiry(); expiry > 0)
+        startTimer(UnlimitedCardTimer, expiry);
+}
+
+void InventoryHomeLayer::setGiftAlert(int count) {
+    Node& badge = *_homeLayer->getChildByTag(GiftBadgeTag);
+    badge.setVisible(count != 0);
+    badge.getChildByTag<Label>(FigureTag)->setString(std::to_string(count));
+}
+
+void InventoryHomeLayer::setAchievementAlert(int alert) {
+    for (Node* mark : _homeLayer->getChildByTag(AchievementBadgeTag)->getChildren())
+        mark->setVisible(mark->getTag() == alert);
+}
+
+Node* InventoryHomeLayer::timerNode(Timer timer) const {
+    return _homeLayer->getChildByTag(TimersTag)->getChildByTag(timer);
+}
+
+void InventoryHomeLayer::startTimer(Timer timer, int endTime) {
+    Node* node = timerNode(timer);
+    std::erase_if(_countdowns, [&](const Countdown& running) { return running.node == node; });
+    _countdowns.push_back({endTime, node, node->getChildByTag<Label>(FigureTag), "%s", timer == SaleTimer});
+}
+
+void InventoryHomeLayer::periodicUpdate() {
+    for (const Countdown& countdown : _countdowns) {
+        const auto left = static_cast<int>(countdown.endTime - Clock::nowSeconds());
+        countdown.label->setString(
+            CommonUtils::getFormatedTimeForTypeB(countdown.withinADay ? left % secondsPerDay : left, countdown.format));
+        countdown.node->setVisible(true);
+        if (Node* badge = countdown.node->getChildByTag(TimerBadgeTag))
+            badge->setVisible(true);
+    }
+    if (const std::string id = UserUtils::getFacebookId(); !id.empty() && _ticks++ % secondsBetweenPolls == 0)
+        setGiftAlert(static_cast<int>(DataUtils::getFBGiftNotifications(id).size()));
+}
+
+void InventoryHomeLayer::showTips() {
+    _tipsVec.showNext(getCCBLayer()->getChildByTag(tipsPanelTag));
+}
+
+void InventoryHomeLayer::getFBAppRequests() {
+    engine::log("InventoryHomeLayer::getFBAppRequests");
+    const std::int64_t now = Clock::nowSeconds();
+    const int lastPoll = UserUtils::getFBAppRequestsLastPollTs();
+    if (!UserUtils::getFBLoginFlag() || (lastPoll <= now && now - lastPoll < secondsBetweenPolls))
+        return;
+    UserUtils::setFBAppRequestsLastPollTs(static_cast<int>(now));
+    FBUtils::getAppRequests(this);
+}
+
+void InventoryHomeLayer::fbDidGetAppRequests() {
+    scheduleOnce(&InventoryHomeLayer::getFBAppRequests, secondsBetweenPolls);
+}

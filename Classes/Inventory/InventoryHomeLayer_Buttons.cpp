@@ -1,0 +1,73 @@
+#include "Inventory/InventoryHomeLayer.h"
+
+#include "CCExtensions/MediaUtils.h"
+#include "Inventory/Carousel.h"
+#include "MainScene.h"
+#include "Popup/Progression/AchievementsPopupLayer.h"
+#include "Popup/Progression/TournamentPopupLayer.h"
+#include "Services/PlayerState/UserUtils.h"
+
+namespace {
+
+constexpr int tournamentRoomId = 154010;
+
+} // namespace
+
+void InventoryHomeLayer::declareButtons() {
+    onControl("saleButtonTapped", [this] { openShop(ShopTab::SpecialOffers); });
+    onControl("addCoinsTapped", [this] { openShop(ShopTab::Coins); });
+    onControl("addPowerTapped", [this] { openShop(ShopTab::Power); });
+    onControl("addTicketTapped", [this] { openShop(ShopTab::Keys); });
+    onControl("achievementButtonTapped", [this] { open(AchievementsPopupLayer::create(), 1); });
+    onControl("giftCenterButtonTapped", &InventoryHomeLayer::giftCenterButtonTapped);
+    onControl("tournamentButtonTapped", &InventoryHomeLayer::tournamentButtonTapped);
+    onControl("moregameButtonTapped", [this] { open(nullptr, 0); });
+    onControl("tipsTapped", &InventoryHomeLayer::tipsTapped);
+    onControl("treasureButtonTapped", [] {
+        MediaUtils::playEffect("click.mp3");
+        mainScene()->goToTreasuresCollection();
+    });
+
+    // A swipe has to be long and quick, which is hard work with a mouse.
+    const auto turning = [this](void (Carousel::*turn)()) {
+        return [this, turn] {
+            if (_carousel)
+                std::invoke(turn, *_carousel);
+        };
+    };
+    onControl("previousRoomTapped", turning(&Carousel::moveToPreviousPage));
+    onControl("nextRoomTapped", turning(&Carousel::moveToNextPage));
+}
+
+void InventoryHomeLayer::giftCenterButtonTapped() {
+    if (UserUtils::getFacebookId().empty())
+        offerFacebook();
+    else
+        open(nullptr, 1);
+}
+
+void InventoryHomeLayer::tournamentButtonTapped() {
+    UserUtils::setRoomId(tournamentRoomId);
+    open(TournamentPopupLayer::create(), 0);
+}
+
+void InventoryHomeLayer::openCollection(int /*roomId*/, int zOrder) {
+    open(nullptr, zOrder);
+}
+
+void InventoryHomeLayer::tipsTapped(engine::Node* button) {
+    const TipsObject* tip = _tipsVec.at(button->getUserData());
+    switch (tip ? tip->action : TipsObject::Action::None) {
+    case TipsObject::Action::EnterRoom:
+        MediaUtils::playEffect("click.mp3");
+        return doEnterRoom(tip->actionValue);
+    case TipsObject::Action::OpenShop:
+        return openShop(ShopTab{tip->actionValue});
+    case TipsObject::Action::OpenCollection:
+        return openCollection(tip->actionValue, 1);
+    case TipsObject::Action::OfferFacebook:
+        return offerFacebook();
+    default:
+        return;
+    }
+}

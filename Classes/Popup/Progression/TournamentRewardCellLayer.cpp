@@ -1,0 +1,62 @@
+#include "Popup/Progression/TournamentRewardCellLayer.h"
+
+#include "CCExtensions/CommonUtils.h"
+#include "CCExtensions/SlideLayerVertical.h"
+#include "Popup/Progression/Standings.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+enum RootTag { RowTemplateTag = 1, BadgesTag = 2 };
+/// Each reward has an icon, and its amount under the next tag.
+enum RowTag { RangeTag = 2, FirstIconTag = 3 };
+
+constexpr float rowHeight = 45;
+
+Reward rewardOf(JsonReader entry) {
+    return {ItemType{entry["type"].asInt()}, entry["iid"].asInt(), entry["amt"].asInt()};
+}
+
+} // namespace
+
+std::vector<TorReward> TorReward::tableOf(JsonReader list) {
+    std::vector<TorReward> table;
+    for (const JsonReader& entry : list.elements()) {
+        table.push_back({entry["start_rank"].asInt(),
+                         entry["end_rank"].asInt(),
+                         {rewardOf(entry["list"].at(0)), rewardOf(entry["list"].at(1))}});
+    }
+    return table;
+}
+
+void TournamentRewardCellLayer::addRewardList(const std::vector<TorReward>& table) {
+    for (const TorReward& reward : table) {
+        if (Node* row = createNode(reward, _rowCount + 1)) {
+            row->setPositionY(-rowHeight * static_cast<float>(_rowCount++));
+            _list->addChildNode(row, rowHeight);
+        }
+    }
+}
+
+Node* TournamentRewardCellLayer::createNode(const TorReward& reward, int row) const {
+    const Node& model = *getCCBLayer()->getChildByTag(RowTemplateTag);
+    Node* node = standings::createRow(model, *getCCBLayer()->getChildByTag(BadgesTag), row);
+    if (!node)
+        return nullptr;
+    standings::addLabelLike(*node, model.getChildByTag(RangeTag),
+                            fmt::format(" {} - {}", reward.startRank, reward.endRank));
+    int iconTag = FirstIconTag;
+    for (const Reward& prize : reward.rewards) {
+        if (prize.type > ItemType::None) {
+            Sprite* icon = CommonUtils::getItemSprite(prize.type, prize.iid);
+            icon->setPosition(model.getChildByTag(iconTag)->getPosition());
+            icon->setScale(model.getChildByTag(iconTag)->getScale());
+            node->addChild(icon);
+            standings::addLabelLike(*node, model.getChildByTag(iconTag + 1), std::to_string(prize.amt));
+        }
+        iconTag += 2;
+    }
+    return node;
+}

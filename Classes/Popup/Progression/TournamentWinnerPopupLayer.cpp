@@ -1,0 +1,124 @@
+#include "Popup/Progression/TournamentWinnerPopupLayer.h"
+
+#include "CCExtensions/CommonUtils.h"
+#include "CCExtensions/MediaUtils.h"
+#include "MainScene.h"
+#include "Popup/Common/ConnectionErrorPopupLayer.h"
+#include "Popup/Common/Message.h"
+#include "Popup/Progression/TournamentRewardCellLayer.h"
+#include "Popup/Progression/TournamentWinnerFullPopupLayer.h"
+#include "Services/Database/DataUtils.h"
+#include "Services/PlayerState/UserUtils.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+/// The children of each of these come in pairs, tagged 1 and 2, 3 and 4, and so on.
+enum RootTag { OwnResultTag = 2, OwnRewardTag = 3, TopThreeTag = 4 };
+
+void reveal(Node& parent, int tag, const std::string& text) {
+    auto* label = parent.getChildByTag<Label>(tag);
+    label->setString(text);
+    label->setVisible(true);
+}
+
+} // namespace
+
+TournamentWinnerPopupLayer* TournamentWinnerPopupLayer::create(int roomId) {
+    return make<TournamentWinnerPopupLayer>(roomId);
+}
+
+bool TournamentWinnerPopupLayer::init(int roomId) {
+    bind("_subtitle", _subtitle);
+    onMenu("clickClaim", &TournamentWinnerPopupLayer::clickClaim);
+    onMenu("clickFullList", &TournamentWinnerPopupLayer::clickFullList);
+    if (!Popup::init() || !addCCBNode("ccbi/TournamentWinnerPopupLayer.ccbi"))
+        return false;
+    _roomId = roomId;
+    if (const Room room = DataUtils::getRoom(roomId); room.rid > 0)
+        _subtitle->setString(fmt::format("( {} )", room.name));
+    showLoading();
+    post(standings::openingRequest(standings::Tournament::Finished, roomId), &TournamentWinnerPopupLayer::initCallback);
+    return true;
+}
+
+void TournamentWinnerPopupLayer::initCallback(const ApiResponse& reply) {
+    // It may still be waiting in the lobby's chain; the error then shows with it when its turn comes.
+    if (!reply.hasInfo())
+        return showConnectionError(this);
+
+    const JsonReader list = reply.info("tor_rank_list");
+    if (list["self"].isObject()) {
+        _own = standings::ownRowOf(list["self"], 18);
+        showOwnResult();
+        showOwnReward(reply.info("tor_rank_reward"));
+    }
+    _firstPage = standings::firstPageOf(list);
+    showTopThree(list["list"]);
+    hideLoading();
+}
+
+void TournamentWinnerPopupLayer::showOwnResult() {
+    Node& result = *getCCBLayer()->getChildByTag(OwnResultTag);
+    reveal(result, 1, std::to_string(_own.rank));
+    reveal(result, 2, std::to_string(_own.score));
+    result.setVisible(true);
+}
+
+void TournamentWinnerPopupLayer::showOwnReward(JsonReader table) {
+    const std::vector<TorReward> ranges = TorReward::tableOf(table);
+    const auto won = std::ranges::find_if(
+        ranges, [&](const TorReward& range) { return range.startRank <= _own.rank && _own.rank <= range.endRank; });
+    if (won == ranges.end())
+        return;
+    Node& parent = *getCCBLayer()->getChildByTag(OwnRewardTag);
+    int tag = 1;
+    for (const Reward& reward : won->rewards) {
+        if (reward.type > ItemType::None) {
+            Sprite* icon = CommonUtils::getItemSprite(reward.type, reward.iid);
+            icon->setPosition(parent.getChildByTag(tag)->getPosition());
+            parent.removeChildByTag(tag);
+            parent.addChild(icon);
+            reveal(parent, tag + 1, std::to_string(reward.amt));
+        }
+        tag += 2;
+    }
+}
+
+void TournamentWinnerPopupLayer::showTopThree(JsonReader list) {
+    Node& parent = *getCCBLayer()->getChildByTag(TopThreeTag);
+    for (int place = 0; place < std::min(list.size(), 3); ++place) {
+        const TorWinner winner = standings::rowOf(list.at(place), 7);
+        CommonUtils::addNameLabel(parent, *parent.getChildByTag(2 * place + 1), " " + winner.name, 12, 20);
+        reveal(parent, 2 * place + 2, fmt::format("{} Bingos", winner.score));
+    }
+}
+
+void TournamentWinnerPopupLayer::clickFullList() {
+    MediaUtils::playEffect("click.mp3");
+    if (auto* full = TournamentWinnerFullPopupLayer::create(_roomId)) {
+        full->addTorWinnerList(_firstPage);
+        full->setOwnRank(_own);
+        openPopup(full, this);
+    }
+}
+
+void TournamentWinnerPopupLayer::clickClaim() {
+    showLoading();
+    post(playerRequest("rank", "claim_reward").param("room_id", _roomId).getInfo("user_item_list").getUserInfo(),
+         &TournamentWinnerPopupLayer::claimCallback);
+}
+
+void TournamentWinnerPopupLayer::claimCallback(const ApiResponse& reply) {
+    if (reply.failed())
+        return showConnectionError(this);
+    hideLoading();
+    if (reply.refused())
+        return Message::refusal(reply).replace(*this);
+    UserUtils::setUserInfo(reply.getinfo);
+    UserUtils::setWildCardInfo(reply.getinfo, false);
+    MainScene::loadUserInfomation();
+    removePopup();
+}

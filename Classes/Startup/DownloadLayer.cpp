@@ -1,0 +1,134 @@
+#include "Startup/DownloadLayer.h"
+
+#include "Popup/Common/ConnectionErrorPopupLayer.h"
+#include "Services/Database/DataUtils.h"
+#include "Services/Database/UpdateUtils.h"
+#include "Services/Downloads/RoomDownloader.h"
+#include "Services/PlayerState/UserUtils.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/text/Label.h"
+
+using namespace engine;
+
+namespace {
+
+enum RootTag { StatusTag = 1, BusyBarTag = 2 };
+
+constexpr float betweenSteps = 0.1F;
+
+/// Types 1 and 2 are art, which has downloaders of its own.
+bool isDataFile(JsonReader entry) {
+    const int type = entry["type"].asInt();
+    return type != 1 && type != 2;
+}
+
+} // namespace
+
+DownloadLayer::File::File(JsonReader entry)
+    : id(entry["id"].asInt()), url(entry["url"].asString()), sqlPath(entry["sql_path"].asString()) {}
+
+bool DownloadLayer::init() {
+    if (!initTitle())
+        return false;
+    engine::log("DownloadLayer");
+    getCCBLayer()->getChildByTag(StatusTag)->setVisible(true);
+    getCCBLayer()->getChildByTag(BusyBarTag)->setVisible(true);
+    post(ApiRequest().getInfo("res_med_item_list", jsonObject({{"frm", UpdateUtils::getDataVersion().medVer}})),
+         &DownloadLayer::apiCallback, &DownloadLayer::apiErrorCallback);
+    return true;
+}
+
+void DownloadLayer::addDownLoadFiles(JsonReader entries) {
+    for (const JsonReader& entry : entries.elements())
+        _extraFiles.emplace_back(entry);
+}
+
+void DownloadLayer::apiCallback(const ApiResponse& reply) {
+    engine::log("DownloadLayer::apiCallback");
+    // Taking a reply without its list for "nothing to fetch" would skip this version's files for good.
+    if (!reply.hasInfo())
+        return apiErrorCallback(reply);
+    _mediaVersion = reply.med_ver;
+    for (const JsonReader& entry : reply.info("res_med_item_list")["file_list"].elements()) {
+        if (isDataFile(entry) && !UserUtils::getFileDownloadedFlag(_mediaVersion, entry["url"].asString()))
+            _downLoadFiles.emplace_back(entry);
+    }
+    std::ranges::stable_sort(_downLoadFiles, {}, &File::id);
+    scheduleOnce(&DownloadLayer::startDownLoad, betweenSteps);
+}
+
+void DownloadLayer::startDownLoad() {
+    engine::log("DownloadLayer::startDownLoad _downLoadFiles.size() :%d", _downLoadFiles.size());
+    updateDownloadLabel("Loading...");
+    _progress = 0;
+    if (_downLoadFiles.empty())
+        return scheduleOnce(&DownloadLayer::dataCheck, 2);
+
+    const File& file = _downLoadFiles.front();
+    ApiRequest request;
+    request.download.fileUrl = file.url.ends_with(".zip") ? packUrlForContentScale(file.url) : file.url;
+    if (!file.sqlPath.empty()) {
+        const auto script = FileUtils::pathInside(FileUtils::writableFolder(), file.sqlPath);
+        if (!script)
+            return showFailure();
+        request.download.sqlFile = *script;
+    }
+    ServerAPIUtils::downloadFile(request, callbackAllowedObjects(), replyTo(&DownloadLayer::downloadCallback),
+                                 replyTo(&DownloadLayer::downloadErrorCallback),
+                                 replyTo(&DownloadLayer::downloadProcessing));
+}
+
+void DownloadLayer::downloadCallback(const ApiResponse& reply) {
+    engine::log("DownloadLayer::downloadCallback %s", reply.fileUrl);
+    if (!_roomImagePhase)
+        UserUtils::setFileDownloadedFlag(_mediaVersion, _downLoadFiles.front().url);
+    _downLoadFiles.pop_front();
+    scheduleOnce(&DownloadLayer::startDownLoad, betweenSteps);
+}
+
+void DownloadLayer::dataCheck() {
+    engine::log("DownloadLayer::dataCheck");
+    _downLoadFiles = std::exchange(_extraFiles, {});
+    if (!_downLoadFiles.empty())
+        return startDownLoad();
+    if (!_roomImagePhase)
+        return scheduleOnce(&DownloadLayer::roomImageCheck, betweenSteps);
+    TextureCache::shared().removeAllTextures();
+    SpriteFrameCache::shared().removeAllFrames();
+    goToPlayMethod();
+}
+
+void DownloadLayer::roomImageCheck() {
+    engine::log("DownloadLayer::roomImageCheck");
+    _roomImagePhase = true;
+    DataUtils::roomImageCheck();
+    startDownLoad();
+}
+
+void DownloadLayer::goToPlayMethod() const {
+    engine::log("DownloadLayer::goToPlayMethod");
+    UpdateUtils::updateMedVersion(_mediaVersion);
+    leaveForPlayMethod();
+}
+
+void DownloadLayer::apiErrorCallback(const ApiResponse& /*reply*/) {
+    engine::log("DownloadLayer::apiErrorCallback");
+    showFailure();
+}
+
+void DownloadLayer::downloadErrorCallback(const ApiResponse& /*reply*/) {
+    engine::log("DownloadLayer::downloadErrorCallback");
+    showFailure();
+}
+
+void DownloadLayer::showFailure() {
+    updateDownloadLabel("Download failed!");
+    openPopup(ConnectionErrorPopupLayer::create(false, true, ConnectPage::Loading), this, 0, this);
+}
+
+void DownloadLayer::updateDownloadLabel(const std::string& text) {
+    getCCBLayer()->getChildByTag<Label>(StatusTag)->setString(text);
+}

@@ -1,0 +1,20 @@
+#include "Startup/LoginQuestionPopup.h"
+
+#include "CCExtensions/MediaUtils.h"
+#include "Startup/PlayMethodLayer.h"
+
+bool LoginQuestionPopup::initQuestion(const std::string& className, const std::string& yesSelector, const Answer& yes,
+                                      const Answer& no) {
+    const auto onAnswer = [&](const std::string& selector, const Answer& answer) {
+        onMenu(className + "::" + selector, [this, answer] {
+            MediaUtils::playEffect("click.mp3");
+            if (auto* screen = dynamic_cast<PlayMethodLayer*>(getParent()))
+                answer(*screen);
+        });
+    };
+    onAnswer(yesSelector, yes);
+    onAnswer("noThanksButtonTapped", no);
+    onMenu(className + "::closeButtonTapped", &Popup::removePopup);
+    bind("_descLabel", _descLabel);
+    return Popup::init() && addCCBNode("ccbi/" + className + ".ccbi");
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "GameLayer.h"
+#include "Popup/PopupCallbackDelegate.h"
+#include "Services/Bridges/FBDelegates.h"
+
+/// The login choice: as a guest or through Facebook. Refunds that are owed are settled before the lobby opens.
+class PlayMethodLayer final : public GameLayer,
+                              public PopupCallbackDelegate,
+                              public FBSessionDelegate,
+                              public FBGraphAPIDelegate {
+public:
+    [[nodiscard]] static PlayMethodLayer* create() { return engine::make<PlayMethodLayer>(); }
+    bool init() override;
+
+    void startFacebookLogin() { connectToFacebook(); }
+    void loginAsFacebook(bool forceCreate);
+    void loginAsGuest();
+    /// Hands this device's guest progress to the Facebook account.
+    void mergeAccount();
+
+    void setAllButtonEnable(bool enabled) override { setAllButtonMenuEnable(enabled); }
+    void fbDidLogin() override;
+    void fbDidSendRequest() override { loginAsFacebook(false); }
+    void fbFailedSendRequest() override { showFailure(); }
+
+private:
+    void finishInit();
+    void guestButtonTapped();
+    void connectToFacebook();
+    void login(const std::string& fbid, const std::string& fbToken, bool forceCreate, bool merge);
+    void send(const ApiRequest& request, ReplyHandler<PlayMethodLayer> onReply);
+    void loginCallback(const ApiResponse& reply);
+    void loginMergeCallback(const ApiResponse& reply);
+    void mergeAccountCallback(const ApiResponse& reply);
+    void takePlayer(const ApiResponse& reply);
+    static void reportPushToken();
+    static void invalidateIAPCacheIfDifferentPlayer(JsonReader getinfo);
+    void showRefusal(const ApiResponse& reply, bool leaveFacebook);
+    void apiErrorCallback(const ApiResponse& /*reply*/) { showFailure(); }
+    void showFailure();
+
+    void sendRefundRequest();
+    void refundCallback(const ApiResponse& reply);
+    void goToHome();
+    void closePopup();
+
+    engine::RefPtr<engine::Node> _fbLoginButton;
+    engine::RefPtr<engine::Node> _guestLoginButton;
+    engine::RefPtr<Popup> _question; ///< The offer of Facebook, or of the data transfer.
+    int _linkReward = -1;
+    bool _facebookLogin = false;
+};
