@@ -1,15 +1,31 @@
 #include "tests/support/OffscreenContext.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 void require(bool succeeded) {
     if (!succeeded)
         throw std::runtime_error(std::string("no off-screen OpenGL ES 2.0 context: ") + SDL_GetError());
+}
+
+/// The sanitizers can tell a driver's own leaks and races from ours only for as long as it stays loaded.
+void keepDriversLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const auto& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -28,6 +44,7 @@ OffscreenContext::OffscreenContext(int width, int height)
     _window.reset(SDL_CreateWindow("Merrowdale", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     require(_window != nullptr);
     recreate();
+    keepDriversLoaded();
 }
 
 OffscreenContext::~OffscreenContext() {

@@ -4,8 +4,10 @@
 #define SANITIZER_HOOK extern "C" __attribute__((visibility("default"), no_sanitize("address", "thread"))) const char*
 
 // The JVM takes segmentation faults on purpose and must handle them itself.
+// The leak checker crashes on the thread-local blocks of libraries loaded late, unless it is kept from tracking them.
 SANITIZER_HOOK __asan_default_options() {
-    return "handle_segv=0:allow_user_segv_handler=1:use_sigaltstack=0:detect_stack_use_after_return=0";
+    return "handle_segv=0:allow_user_segv_handler=1:use_sigaltstack=0:detect_stack_use_after_return=0:intercept_tls_"
+           "get_addr=0";
 }
 
 SANITIZER_HOOK __ubsan_default_options() {
@@ -13,7 +15,7 @@ SANITIZER_HOOK __ubsan_default_options() {
 }
 
 SANITIZER_HOOK __lsan_default_options() {
-    return "print_suppressions=0:use_tls=0";
+    return "print_suppressions=0";
 }
 
 SANITIZER_HOOK __lsan_default_suppressions() {
