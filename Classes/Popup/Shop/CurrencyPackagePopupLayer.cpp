@@ -2,6 +2,7 @@
 
 #include "CCExtensions/MediaUtils.h"
 #include "MainScene.h"
+#include "Popup/Lobby/GuestFacebookPopupLayer.h"
 #include "Popup/Shop/CCProductObject.h"
 #include "Popup/Shop/CurrencyPage.h"
 #include "Popup/Shop/ShopPopupLayer.h"
@@ -24,6 +25,7 @@ using MobileGame::InternetUtils;
 namespace {
 
 constexpr Color shortageRed{255, 0, 0};
+constexpr int guestPromptZ = 99;
 
 } // namespace
 
@@ -165,6 +167,7 @@ void CurrencyPackagePopupLayer::facebookRequest(const Item& item) {
     if (UserUtils::getFacebookId().empty()) {
         note(" - Facebook is not Connected");
         hideLoading();
+        openPopup(GuestFacebookPopupLayer::create(), host(), guestPromptZ, this);
         return;
     }
     _askedItemId = item.iid;
