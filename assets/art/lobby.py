@@ -37,7 +37,7 @@ def friends(c: Canvas, box: Box) -> None:
 def dale(c: Canvas) -> None:
     """Calm in the middle, where the rooms pass by."""
     sky(c, 230, 0x55B4F7, 0xA5DBFB, 0xE2F5FE)
-    sun(c, Box.around(470, 104, 150))
+    sun(c, Box.around(496, 98, 54))
     clouds(c, (150, 84, 70), (540, 150, 74), (330, 76, 52))
     land(c, 196, 0xBDE5A0, 0x9BD47E, 18, 3)
     land(c, 244, 0x93D46C, 0x6FBF50, 16, 5)

@@ -9,6 +9,8 @@
 #include "WaitingRoomLayer_i.h"
 #include "engine/core/Clock.h"
 
+#include <fmt/format.h>
+
 namespace test {
 namespace {
 
@@ -91,7 +93,7 @@ void GameRig::enterRoom(const std::string& name) {
 }
 
 void GameRig::buyCards(int cards, int withAutoDaub, const std::string& kind) {
-    tap(named(kind + std::to_string(cards)));
+    tap(picture(fmt::format("choose_{}_{}.png", kind, cards)));
     if (withAutoDaub == 0) {
         tap("noAutoDaubTapped");
     } else {
