@@ -2,6 +2,8 @@
 
 #include "CCExtensions/MediaUtils.h"
 #include "Inventory/InventoryHomeLayer.h"
+#include "GameLayer.h"
+#include "Ingame/InGameRoomViewLayer.h"
 #include "Services/Bridges/SystemUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "Startup/DownloadLayer.h"
@@ -69,10 +71,14 @@ void MainScene::goToWaitingRoomWithBuycard(CardMode gameMode, int cardNum, int a
     room->buyCardCallback(reply);
 }
 
-void MainScene::goToGame(CardMode /*mode*/, int /*cards*/, const std::vector<int>& /*drawOrder*/, int /*autoDaubCards*/,
-                         const std::vector<bool>& /*autoDaubFlags*/) {
+void MainScene::goToGame(CardMode mode, int cards, const std::vector<int>& drawOrder, int autoDaubCards,
+                         const std::vector<bool>& autoDaubFlags) {
     cleanupOnLayerChange();
     engine::Audio::preloadEffect("audio/human_sound/go.wav");
+    InGameRoomViewLayer* game = InGameRoomViewLayer::create(mode, cards, autoDaubCards, autoDaubFlags);
+    if (game)
+        game->setDrawBallNumberList(drawOrder);
+    showScreen(game);
     setGamePlayed(true);
 }
 

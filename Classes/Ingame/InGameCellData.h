@@ -17,6 +17,9 @@ struct InGameCellData final : engine::Ref {
     [[nodiscard]] CellType getCellType() const {
         return position == bingo::centrePosition ? CellType::Free : cellTypeOf(itemId);
     }
+    [[nodiscard]] bool holdsTreasure() const {
+        return itemId == PowerItemId::RareTreasure || itemId == PowerItemId::CommonTreasure;
+    }
 
     InGameCardData* card = nullptr;
     engine::Node* node = nullptr; ///< What shows it; only good while its card is in view.

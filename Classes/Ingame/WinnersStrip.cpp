@@ -1,0 +1,122 @@
+#include "Ingame/WinnersStrip.h"
+
+#include "CCExtensions/CommonUtils.h"
+#include "Services/Bridges/FBUtils.h"
+#include "Services/Database/DataUtils.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/text/BitmapLabel.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+using namespace engine;
+
+namespace {
+
+constexpr float avatarSide = 40;
+constexpr float pictureScale = 0.72F;
+constexpr float rise = 36;
+constexpr std::size_t mostShown = 4;
+
+/// Keeps its size on the screen, whatever picture arrives for it.
+class AvatarSprite final : public Sprite {
+public:
+    void setContentSize(Size size) override {
+        Sprite::setContentSize(size);
+        if (size.width > 0 && size.height > 0) {
+            setScaleX(avatarSide / size.width);
+            setScaleY(avatarSide / size.height);
+        }
+    }
+};
+
+std::string stockAvatarFile(const std::string& avatar) {
+    constexpr unsigned stockAvatars = 199;
+    unsigned number = 0;
+    std::from_chars(avatar.data(), avatar.data() + avatar.size(), number);
+    return fmt::format("fake_avatar/{}.jpg.pvr.ccz", number % stockAvatars + 1);
+}
+
+Sprite* createAvatar(const WinnerInfo& winner, const CallbackTarget& target) {
+    auto* avatar = make<AvatarSprite>();
+    avatar->setImage("avatar_empty.png");
+    if (!winner.facebookId.empty())
+        FBUtils::setFacebookProfilePictureAsync(target, avatar, winner.facebookId);
+    else if (const std::string file = stockAvatarFile(winner.avatar); !winner.avatar.empty() && FileUtils::exists(file))
+        avatar->setImage(file);
+    return avatar;
+}
+
+/// Null when the picture is nowhere to be had.
+SpriteFrame* findAvatarFrame(int itemId) {
+    if (const int roomId = DataUtils::getRoomIdByAvatarId(itemId); roomId > 0)
+        CommonUtils::addRoomPlistToCache(DataUtils::getRoom(roomId).isDynamic, roomId);
+    return SpriteFrameCache::shared().getFrame(fmt::format("{}.png", itemId));
+}
+
+Node* createPlaceBadge(int place) {
+    Sprite* badge = Sprite::createOrEmpty("win_number.png");
+    if (auto* label = BitmapLabel::create(std::to_string(place), "arial_18_o2_grey.fnt")) {
+        label->setPosition(badge->getContentSize().center() + Vec2(0, 2));
+        badge->addChild(label);
+    }
+    badge->setScale(1 / pictureScale);
+    return badge;
+}
+
+} // namespace
+
+void WinnersStrip::parseWinnerList(JsonReader entries, const CallbackTarget& target) {
+    int frame = 0;
+    int place = 0;
+    for (const JsonReader entry : entries.elements()) {
+        frame = entry["frame"].asInt(frame);
+        place = entry["place"].asInt(place);
+        if (place <= _lastPlace)
+            continue;
+        _lastPlace = place;
+        const std::string facebookId = entry["fbid"].asString();
+        _winners.push_back(
+            {entry["pid"].asInt(-1), facebookId == "null" ? "" : facebookId, entry["avatar"].asString(), frame});
+        addWinnerToArray(_winners.back(), place, target);
+    }
+}
+
+void WinnersStrip::addWinnerToArray(const WinnerInfo& winner, int place, const CallbackTarget& target) {
+    SpriteFrame* frame = findAvatarFrame(winner.avatarFrame);
+    if (!frame)
+        return;
+    Node* picture = Node::create();
+    const auto add = [&](Node* part, Vec2 position) {
+        part->setPosition(position);
+        picture->addChild(part);
+    };
+    add(createAvatar(winner, target), {});
+    add(Sprite::createOrEmpty("avatar_bg3.png"), {});
+    add(Sprite::createWithFrame(frame), {});
+    add(createPlaceBadge(place), {18, 10});
+    picture->setScale(pictureScale);
+    picture->setVisible(false);
+    _strip->addChild(picture);
+    _pictures.emplace_back(picture);
+}
+
+void WinnersStrip::winnerImageUpdate() {
+    using namespace actions;
+    if (_revealed >= _pictures.size())
+        return;
+    for (std::size_t index = 0; index < _revealed; ++index) {
+        const std::size_t row = _revealed - index;
+        _pictures[index]->setVisible(row < mostShown);
+        if (row < mostShown)
+            _pictures[index]->runAction(easeInOut(moveTo(0.8F, {0, rise * static_cast<float>(row)})));
+    }
+    Node* newest = _pictures[_revealed++];
+    newest->setVisible(true);
+    newest->setScale(0.01F);
+    newest->runAction(sequence(delay(0.3F), easeBackOut(scaleTo(0.5F, pictureScale))));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Ingame/RoundTypes.h"
+#include "Services/Server/CallbackRegistry.h"
+#include "Services/Server/JsonReader.h"
+#include "engine/scene/Node.h"
+
+/// The column of those who have won in this game. They are taken in as the server lists them, and shown one by one.
+class WinnersStrip final {
+public:
+    void setNode(engine::Node* strip) { _strip = strip; }
+
+    /// Takes in the places above the last one taken in. Facebook pictures are loaded for the target.
+    void parseWinnerList(JsonReader entries, const CallbackTarget& target);
+    /// Reveals one more winner, if there is one.
+    void winnerImageUpdate();
+
+    [[nodiscard]] int count() const { return static_cast<int>(_winners.size()); }
+
+private:
+    void addWinnerToArray(const WinnerInfo& winner, int place, const CallbackTarget& target);
+
+    engine::RefPtr<engine::Node> _strip;
+    std::vector<engine::RefPtr<engine::Node>> _pictures;
+    std::vector<WinnerInfo> _winners;
+    int _lastPlace = -1;
+    std::size_t _revealed = 0;
+};
