@@ -73,7 +73,7 @@ void CellNode::setPowerCellFrame(const InGameCellData& cell) const {
 
 void CellNode::setDauberFrame() const {
     Sprite& mark = sprite(MarkTag);
-    CommonUtils::spriteSetSpriteFrame(&mark, fmt::format("{}.png", UserUtils::getDauberIdInUse()), "134000.png");
+    CommonUtils::spriteSetSpriteFrame(&mark, fmt::format("{}.png", UserUtils::getDauberIdInUse()), fmt::format("{}.png", defaultDauberId));
     mark.setColor(dauberTint());
 }
 

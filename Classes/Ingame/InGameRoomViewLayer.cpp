@@ -2,6 +2,7 @@
 
 #include "Ingame/AutoDaubOffers.h"
 #include "Ingame/CardNode.h"
+#include "Layer/TutorialLayer.h"
 #include "Popup/Popup.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/actions/Actions.h"

@@ -1,10 +1,8 @@
 #include "Ingame/WinnersStrip.h"
 
-#include "CCExtensions/CommonUtils.h"
+#include "Inventory/AvatarFrames.h"
 #include "Services/Bridges/FBUtils.h"
-#include "Services/Database/DataUtils.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/text/BitmapLabel.h"
@@ -51,13 +49,6 @@ Sprite* createAvatar(const WinnerInfo& winner, const CallbackTarget& target) {
     return avatar;
 }
 
-/// Null when the picture is nowhere to be had.
-SpriteFrame* findAvatarFrame(int itemId) {
-    if (const int roomId = DataUtils::getRoomIdByAvatarId(itemId); roomId > 0)
-        CommonUtils::addRoomPlistToCache(DataUtils::getRoom(roomId).isDynamic, roomId);
-    return SpriteFrameCache::shared().getFrame(fmt::format("{}.png", itemId));
-}
-
 Node* createPlaceBadge(int place) {
     Sprite* badge = Sprite::createOrEmpty("win_number.png");
     if (auto* label = BitmapLabel::create(std::to_string(place), "arial_18_o2_grey.fnt")) {
@@ -87,7 +78,7 @@ void WinnersStrip::parseWinnerList(JsonReader entries, const CallbackTarget& tar
 }
 
 void WinnersStrip::addWinnerToArray(const WinnerInfo& winner, int place, const CallbackTarget& target) {
-    SpriteFrame* frame = findAvatarFrame(winner.avatarFrame);
+    SpriteFrame* frame = avatarFramePicture(winner.avatarFrame);
     if (!frame)
         return;
     Node* picture = Node::create();

@@ -2,6 +2,8 @@
 
 #include "tests/support/rig/Rig.h"
 
+class InGameRoomViewLayer;
+
 namespace test {
 
 /// The rig with the steps that many journeys and benchmarks share, such as logging in or buying cards. Each area of
@@ -26,6 +28,18 @@ public:
     void enterRoom(const std::string& name);
     /// From the waiting room's choice to its countdown. The kind is "normal", "treasure" or "tournament".
     void buyCards(int cards, int withAutoDaub = 0, const std::string& kind = "normal");
+
+    /// Buys the cards and waits out the countdown.
+    InGameRoomViewLayer& startRound(int cards, int withAutoDaub = 0, const std::string& kind = "normal");
+    /// Plays until that many balls have been drawn and the last one is showing.
+    void waitForBall(int count);
+    /// Taps every cell in view that has been drawn and not yet daubed.
+    void daubDrawnCells();
+    /// Daubs the card, which must be in view, until it holds a bingo, and calls it.
+    void playToBingo(int cardId = 1);
+    void callBingo(int cardId = 1);
+    /// Has the house take the last bingo, declines five more balls and waits for the payout.
+    void finishRound();
 };
 
 } // namespace test
