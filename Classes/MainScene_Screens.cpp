@@ -1,9 +1,9 @@
 #include "MainScene.h"
 
 #include "CCExtensions/MediaUtils.h"
-#include "Inventory/InventoryHomeLayer.h"
 #include "GameLayer.h"
 #include "Ingame/InGameRoomViewLayer.h"
+#include "Inventory/InventoryHomeLayer.h"
 #include "Services/Bridges/SystemUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "Startup/DownloadLayer.h"

@@ -73,7 +73,8 @@ void CellNode::setPowerCellFrame(const InGameCellData& cell) const {
 
 void CellNode::setDauberFrame() const {
     Sprite& mark = sprite(MarkTag);
-    CommonUtils::spriteSetSpriteFrame(&mark, fmt::format("{}.png", UserUtils::getDauberIdInUse()), fmt::format("{}.png", defaultDauberId));
+    CommonUtils::spriteSetSpriteFrame(&mark, fmt::format("{}.png", UserUtils::getDauberIdInUse()),
+                                      fmt::format("{}.png", defaultDauberId));
     mark.setColor(dauberTint());
 }
 

@@ -66,7 +66,7 @@ void InGameBackgroundLayer::drawingFirstBall() {
 
 void InGameBackgroundLayer::drawingBall() {
     ++_drawBallCount;
-    for (std::size_t age = _rail.size(); MenuItem* ball : _rail) {
+    for (std::size_t age = _rail.size(); MenuItem * ball : _rail) {
         if (age < std::size(railX)) {
             ball->runAction(together(easeInOut(moveTo(0.5F, railPlace(age))), scaleTo(0.5F, olderBallScale)));
         } else {
@@ -161,10 +161,10 @@ void InGameBackgroundLayer::updateCountDown() {
 }
 
 void InGameBackgroundLayer::stopDraw() {
-    for (const auto timer : {&InGameBackgroundLayer::drawingFirstBall, &InGameBackgroundLayer::drawingBall,
-                             &InGameBackgroundLayer::drawingFiveBall, &InGameBackgroundLayer::gameOver,
-                             &InGameBackgroundLayer::startUpdateSubRoomStatus,
-                             &InGameBackgroundLayer::updateSubRoomStatus})
+    for (const auto timer :
+         {&InGameBackgroundLayer::drawingFirstBall, &InGameBackgroundLayer::drawingBall,
+          &InGameBackgroundLayer::drawingFiveBall, &InGameBackgroundLayer::gameOver,
+          &InGameBackgroundLayer::startUpdateSubRoomStatus, &InGameBackgroundLayer::updateSubRoomStatus})
         unschedule(timer);
     stopPower();
 }

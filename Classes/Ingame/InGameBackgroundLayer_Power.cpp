@@ -42,9 +42,9 @@ void InGameBackgroundLayer::updatePower() {
         getPowerFromServer();
     if (charge > 0)
         replay(*_powerLight, roundArt::powerBarLight());
-    const Action sweep =
-        charge == 0 ? roundArt::powerBarSweep(PowerScale::frames, 1, _powerCooldown)
-                    : roundArt::powerBarSweep(_powerScale.frameAt(charge - 1), _powerScale.frameAt(charge), secondsPerStep);
+    const Action sweep = charge == 0 ? roundArt::powerBarSweep(PowerScale::frames, 1, _powerCooldown)
+                                     : roundArt::powerBarSweep(_powerScale.frameAt(charge - 1),
+                                                               _powerScale.frameAt(charge), secondsPerStep);
     playOnPowerBar(actions::sequence(sweep, actions::call([this, charge] { afterUpdatePower(charge); })));
 }
 

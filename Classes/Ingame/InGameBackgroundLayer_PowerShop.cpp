@@ -91,7 +91,10 @@ void InGameBackgroundLayer::buyPowerButtonTapped(Node* button) {
     }
     _buyInFlight = true;
     showPowerWaiting();
-    post(playerRequest("item", "buy").json("iid", item.iid).getUserItems(static_cast<int>(ItemType::Power)).getUserInfo(),
+    post(playerRequest("item", "buy")
+             .json("iid", item.iid)
+             .getUserItems(static_cast<int>(ItemType::Power))
+             .getUserInfo(),
          &InGameBackgroundLayer::buyItemCallback);
     GAHelper::trackAction("shop", "stock", "in-game-power");
 }

@@ -43,7 +43,10 @@ void InGameBackgroundLayer::updateSubRoomStatus() {
         return;
     ApiRequest request = playerRequest();
     if (!_chatIndicator->isVisible())
-        request = playerRequest("chat", "get").json("ts", _lastChatTs).json("room_id", _room.rid).json("sub_room_id", _subRoomId);
+        request = playerRequest("chat", "get")
+                      .json("ts", _lastChatTs)
+                      .json("room_id", _room.rid)
+                      .json("sub_room_id", _subRoomId);
     request.timeout(_pace.secondsPerBall())
         .getInfo("sub_room_status",
                  jsonObject({{"room_id", std::to_string(_room.rid)}, {"sub_room_id", std::to_string(_subRoomId)}}));
@@ -120,7 +123,10 @@ void InGameBackgroundLayer::endGame(const SubRoomStatus& status) {
 void InGameBackgroundLayer::switchGame() {
     setGameEnd();
     showLoading();
-    post(roundRequest("switch_game").param("mode", static_cast<int>(_gameMode)).param("num_card", _cardNum).param("bet", 0),
+    post(roundRequest("switch_game")
+             .param("mode", static_cast<int>(_gameMode))
+             .param("num_card", _cardNum)
+             .param("bet", 0),
          &InGameBackgroundLayer::switchGameCallBack);
 }
 
@@ -129,7 +135,8 @@ void InGameBackgroundLayer::switchGameCallBack(const ApiResponse& reply) {
     if (!reply.succeeded() || reply["game_id"].isNull())
         return connectionError();
     const auto autoDaubCards = static_cast<int>(std::count(_autoDaubFlags.begin(), _autoDaubFlags.end(), true));
-    mainScene()->goToWaitingRoomWithBuycard(_gameMode, _cardNum, autoDaubCards, _autoDaubEnabled, _autoDaubFlags, reply);
+    mainScene()->goToWaitingRoomWithBuycard(_gameMode, _cardNum, autoDaubCards, _autoDaubEnabled, _autoDaubFlags,
+                                            reply);
 }
 
 void InGameBackgroundLayer::connectionError() {

@@ -66,7 +66,7 @@ bool InGameRoomViewLayer::buildCardNodes() {
 
 void InGameRoomViewLayer::selectPageNode() {
     deck().resetCardGotStatus();
-    for (int cardId = (_curPage - 1) * cardsPerPage + 1; Node* node : _cardNodes) {
+    for (int cardId = (_curPage - 1) * cardsPerPage + 1; Node * node : _cardNodes) {
         InGameCardData* card = deck().getCardDataById(cardId++);
         node->setVisible(card != nullptr);
         if (card)
@@ -91,8 +91,7 @@ void InGameRoomViewLayer::showPage(int page) {
         selectPageNode();
     });
     _pageContainer->stopAllActions();
-    _pageContainer->runAction(
-        sequence(moveTo(0.1F, away), delay(0.15F), turn, place(Vec2() - away), moveTo(0.1F, {})));
+    _pageContainer->runAction(sequence(moveTo(0.1F, away), delay(0.15F), turn, place(Vec2() - away), moveTo(0.1F, {})));
 }
 
 void InGameRoomViewLayer::showPageAtRest() {

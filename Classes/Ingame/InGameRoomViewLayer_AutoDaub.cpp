@@ -15,7 +15,8 @@ void InGameRoomViewLayer::setAutoDaubEnable(bool enabled) {
 
 void InGameRoomViewLayer::updateStickNodes() const {
     using enum CardNode::AutoDaub;
-    const bool affordable = _autoDaubOffer && currencyOfPrice(_autoDaubOffer->costType).balance() >= _autoDaubOffer->cost;
+    const bool affordable =
+        _autoDaubOffer && currencyOfPrice(_autoDaubOffer->costType).balance() >= _autoDaubOffer->cost;
     for (const InGameCardData* card : deck().getCards()) {
         if (!card->inView)
             continue;

@@ -124,7 +124,8 @@ void InGameRoomViewLayer::givePowerItemToRandomCell(PowerItemId item, int count)
     for (int turn = 0; turn < (byColumn ? bingo::cardSide : count); ++turn) {
         for (InGameCardData* card : deck().getCards()) {
             if (takesItemsInView(*card))
-                givePowerItemToCell(item, byColumn ? card->randomBlankCellFromColumn(turn) : card->randomBlankCellFromAll());
+                givePowerItemToCell(item,
+                                    byColumn ? card->randomBlankCellFromColumn(turn) : card->randomBlankCellFromAll());
         }
         if (byColumn)
             deck().givePowerItemToCellsFromColumnNotInView(turn, item);

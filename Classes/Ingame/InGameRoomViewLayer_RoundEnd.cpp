@@ -19,9 +19,9 @@ constexpr int treasureType = static_cast<int>(ItemType::Treasure);
 
 void readClaim(const ApiResponse& reply, RewardObject& reward) {
     static constexpr std::pair<const char*, int RewardObject::*> figures[] = {
-        {"exp", &RewardObject::exp},     {"lvl_up", &RewardObject::levelUp},
-        {"coin", &RewardObject::coins},  {"coin_bet", &RewardObject::coinsFromBets},
-        {"chip", &RewardObject::chips},  {"t_chip", &RewardObject::gems},
+        {"exp", &RewardObject::exp},      {"lvl_up", &RewardObject::levelUp},
+        {"coin", &RewardObject::coins},   {"coin_bet", &RewardObject::coinsFromBets},
+        {"chip", &RewardObject::chips},   {"t_chip", &RewardObject::gems},
         {"chest", &RewardObject::chests}, {"key", &RewardObject::keys},
     };
     for (const auto& [name, figure] : figures)
@@ -156,7 +156,9 @@ void InGameRoomViewLayer::enterRoomCallback(const ApiResponse& reply) {
         mainScene()->goToWaitingRoom();
     } else if (reply.refused()) {
         // The payout still covers the screen's own way out.
-        Message::refusal(reply).button(buttons::btn2S2Blue, "Lobby", goToHome).open(Popup::topmostParent(), WarningZ, this);
+        Message::refusal(reply)
+            .button(buttons::btn2S2Blue, "Lobby", goToHome)
+            .open(Popup::topmostParent(), WarningZ, this);
     } else {
         showConnectionError(Popup::topmostParent());
     }

@@ -23,7 +23,8 @@ InGameRoomViewLayer& GameRig::startRound(int cards, int withAutoDaub, const std:
 
 void GameRig::waitForBall(int count) {
     const auto& game = waitFor<InGameRoomViewLayer>();
-    waitUntil("ball " + std::to_string(count), [&] { return game.getDrawBallCount() >= count; }, longestRound);
+    waitUntil(
+        "ball " + std::to_string(count), [&] { return game.getDrawBallCount() >= count; }, longestRound);
     advance(0.6);
 }
 
