@@ -223,7 +223,7 @@ TEST_F(ShopJourney, TheMultiplierShopSellsOneAtATimeAndStopsWhenItsPlacesRunOut)
     ShopPackageDataUtils::setLastUpdateTs(PackageType::CurrencyShop, 0);
     wire.editReply("shop_item_list", [](Json::Value& reply) {
         for (Json::Value& item : reply["getinfo"]["item_list"]) {
-            if (item["iid"] == 168101)
+            if (item["iid"] == 168104)
                 item["type"] = static_cast<int>(ItemType::RewardMultiplier);
         }
     });

@@ -138,7 +138,7 @@ TEST_F(Purchases, GoThroughWithoutAPayloadAndAfterTheScreenHasClosed) {
     server.enqueue(reply(R"({"vstatus": 1})"));
     answer("Buy");
 
-    EXPECT_THAT(heard, ElementsAre("buying"));
+    EXPECT_THAT(heard, ElementsAre("buying", "hideLoading", "refreshUserInfo"));
     EXPECT_THAT(server.requests().at(1).field("data"), HasSubstr(R"("developerPayload":"payload")"));
     EXPECT_EQ(resume(), 0U);
 }
