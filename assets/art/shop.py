@@ -1,5 +1,6 @@
 """The shop: its tabs, badges and the combo card, and a picture for every package of the catalogue."""
 
+from art.cards import CELL_EFFECT, cell_effects, item_lands
 from builder import sheet
 from builder.catalogue import read
 from kit import *
@@ -63,6 +64,9 @@ def badge(c: Canvas, box: Box, color: Color, upper: str, lower: str) -> None:
 shop.add("bestvalue.png", 34, 34, badge, RED, "BEST", "VALUE")
 for percent in (*range(5, 101, 5), 150, 200):
     shop.add(f"{percent:02}.png", 34, 34, badge, PURPLE, f"{percent}%", "MORE")
+
+# The power page plays the cards' effects over its stock. A double payout never lands on a card, so its effect is here.
+cell_effects.animation("ingame_ani_effect_2X_give_%d.png", 5, *CELL_EFFECT, item_lands, multiplier)
 
 # Packages
 

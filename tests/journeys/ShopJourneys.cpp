@@ -105,6 +105,9 @@ TEST_F(ShopJourney, ThePowerStockCountsUpAfterAPurchase) {
     buy("40 Powers");
     settle();
     ASSERT_NE(stock(), "3");
+    EXPECT_EQ(shown("_freeCellCountLabel"), "3") << "the effect comes first";
+    advance(0.3);
+    screenshot("shop-power-counting");
     advance(1.2);
     EXPECT_EQ(shown("_freeCellCountLabel"), stock());
     EXPECT_EQ(shown("_powerCountLabel"), std::to_string(server.player().powerItems()));
