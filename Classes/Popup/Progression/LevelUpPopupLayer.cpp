@@ -46,6 +46,7 @@ bool LevelUpPopupLayer::showUnlockedRoom(const std::string& roomId) {
     if (!logo)
         return false;
     Sprite* lock = Sprite::createOrEmpty("locker_unlock.png");
+    lock->setAnchorPoint({0.3F, 0});
     lock->setPosition(80, 20);
     logo->addChild(lock);
     logo->setPosition(_treasureIconNode->getPosition());
