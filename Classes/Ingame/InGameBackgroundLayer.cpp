@@ -59,6 +59,7 @@ void InGameBackgroundLayer::declareBindings() {
     bind("_rightMenu", _rightMenu);
     bind("_ballButtonMenu", _ballButtonMenu);
     bind("_ballMaskSprite", _ballMaskSprite);
+    bind("_getReadyLabel", _getReadyLabel);
     bind("_firstDrawBallListLabel", _firstDrawBallListLabel);
     bind("_powerMenuItem", _powerMenuItem);
     bind("_powerOverlay", _powerOverlay);

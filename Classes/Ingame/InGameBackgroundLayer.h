@@ -130,7 +130,7 @@ private:
     engine::RefPtr<engine::Sprite> _backgroundImageSprite, _winPatternSprite, _smallPatternSprite;
     engine::RefPtr<engine::Label> _patternLabel, _bingoLeftLabel, _bingoDescLabel, _cardCountLabel;
     engine::RefPtr<engine::Node> _bgBingoLeftSprite, _bgSecondLeftSprite, _winnerListNode, _chatIndicator;
-    engine::RefPtr<engine::Node> _sidePanel, _rightMenu, _ballButtonMenu, _ballMaskSprite;
+    engine::RefPtr<engine::Node> _sidePanel, _rightMenu, _ballButtonMenu, _ballMaskSprite, _getReadyLabel;
     engine::RefPtr<engine::TrueTypeLabel> _firstDrawBallListLabel;
     std::vector<engine::RefPtr<engine::Label>> _numberBoard;
     Panel _panel = Panel::Pattern;

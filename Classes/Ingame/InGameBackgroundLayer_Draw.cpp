@@ -37,6 +37,7 @@ void InGameBackgroundLayer::startDraw() {
     if (_pace.type == DrawType::FiveBalls) {
         const Size rail = _ballMaskSprite->getContentSize();
         _ballMaskSprite->setContentSize({rail.width - (*std::rbegin(railX) - railX[handful - 1]), rail.height});
+        _getReadyLabel->setPosition(_ballMaskSprite->getContentSize().center());
     }
     if (UserUtils::hasSound())
         Audio::playEffect(goSound);
@@ -48,6 +49,7 @@ void InGameBackgroundLayer::drawingFirstBall() {
     if (!isPlayableDrawOrder(_drawOrder))
         return connectionError();
     MediaUtils::unloadSoundEffectByPath(goSound);
+    _getReadyLabel->setVisible(false);
     _drawBallLimit = _pace.ballsWithin(_room.endSec);
 
     if (_tutorial) {

@@ -42,7 +42,7 @@ def free_cell(c: Canvas, box: Box) -> None:
 def faint(c: Canvas, box: Box, shape) -> None:
     """Pale enough for the cell's number to be read over it."""
     c.rect(box.sized(36, 31), 5).fill(GOLD.alpha(0.22), keep=True).stroke(GOLD, 1.6)
-    with c.shaded(0.42, WHITE):
+    with c.shaded(0.58 if shape is chest else 0.4, WHITE):
         shape(c, box.sized(29))
 
 

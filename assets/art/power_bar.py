@@ -27,7 +27,7 @@ def gauge(c: Canvas, box: Box, start: float, end: float, color: Color = GOLD, be
 
 def full(c: Canvas, box: Box, t: float) -> None:
     halo(c, box, 0.45 + 0.55 * pulse(t))
-    gauge(c, box, 0, 1, GOLD.lighter(0.5 * pulse(t)), ORANGE.darker(0.1))
+    gauge(c, box, 0, 1, GOLD.lighter(0.5 * pulse(t)), PURPLE)
     sparkle(c, Box.around(*polar(box.cx, box.cy + 15, RADIUS, SWEEP * (2 * t - 1)), 8 + 12 * pulse(t)))
 
 
@@ -76,4 +76,4 @@ for name, shape in {
 }.items():
     bar_states.animation(f"ingame_ani_power_full_{name}_%d.png", 5, 54, 64, ready, shape, loop=True)
 
-bar_states.button("buy_bubble.png", 82, 72, plate, GREEN, 14)
+bar_states.button("buy_bubble.png", *BAR, plate, GREEN, 14)

@@ -1,6 +1,6 @@
+#include "Ingame/RoundRules.h"
 #include "Ingame/InGameRoomDataHandler.h"
 #include "Ingame/RoundRewardTally.h"
-#include "Ingame/RoundRules.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,7 @@ Room payingRoom() {
 }
 
 TEST(RoundRewardTally, BoostsMultiplyEverythingButChestsAndTreasures) {
-    InGameCardData& card =
-        cardWithDaubs({Coin, Coin, Gem, Key, Chest, CommonTreasure, RareTreasure, Chip, None, None});
+    InGameCardData& card = cardWithDaubs({Coin, Coin, Gem, Key, Chest, CommonTreasure, RareTreasure, Chip, None, None});
     card.cells[20]->daubed = true;
     card.cells[20]->itemId = Coin;
 

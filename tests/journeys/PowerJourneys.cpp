@@ -147,7 +147,7 @@ TEST_F(PowerJourney, WithoutGemsTheBuyListSellsPowerForCoins) {
     wire.refuse("item/buy", "Sold out.");
     tap("700");
     waitForText("Sold out.");
-    tap(named("clickClose"));
+    tap("Ok");
     tap("700");
     waitForText("Win with");
     EXPECT_EQ(server.player().coins, coins - 700);

@@ -16,11 +16,13 @@ protected:
         enterRoom(room);
     }
 
-    static InGameCardData& card(int id) { return *InGameRoomDataHandler::sharedInGameRoomDataHandle()->getCardDataById(id); }
+    static InGameCardData& card(int id) {
+        return *InGameRoomDataHandler::sharedInGameRoomDataHandle()->getCardDataById(id);
+    }
     template <class Test>
     static int countCells(int cardId, Test test) {
-        return static_cast<int>(
-            std::ranges::count_if(card(cardId).cells, [&](const InGameCellData* cell) { return std::invoke(test, *cell); }));
+        return static_cast<int>(std::ranges::count_if(
+            card(cardId).cells, [&](const InGameCellData* cell) { return std::invoke(test, *cell); }));
     }
     void tapCell(const InGameCellData& cell) { tap(cell.node->convertToWorldSpace({})); }
     InGameRoomViewLayer& game() { return waitFor<InGameRoomViewLayer>(); }

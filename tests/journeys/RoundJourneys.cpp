@@ -104,7 +104,8 @@ TEST_F(RoundJourney, AutoDaubKeepsUpWithEightCardsInAFiveBallRoom) {
     EXPECT_FALSE(sees("clickSwitchPageDown"));
     advance(3);
     screenshot("round-five-balls");
-    EXPECT_EQ(count(picture("134000.png")), countCells(7, &InGameCellData::daubed) + countCells(8, &InGameCellData::daubed));
+    EXPECT_EQ(count(picture("134000.png")),
+              countCells(7, &InGameCellData::daubed) + countCells(8, &InGameCellData::daubed));
 
     waitForBall(75);
     EXPECT_EQ(waitForRequest("game/claim_raw_reward").field("d"), "192");

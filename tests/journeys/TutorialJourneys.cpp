@@ -25,7 +25,7 @@ TEST_F(TutorialJourney, LeadsANewPlayerToAFirstBingo) {
     chooseGuest();
     tap("startTutorialTapped");
     tap("tutEnterRoom");
-    follow(named("normal1"));
+    follow(picture("choose_normal_1.png"));
 
     waitForText("Tap the number called");
     advance(1.1);
