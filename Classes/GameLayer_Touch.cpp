@@ -3,6 +3,7 @@
 #include "CCExtensions/SlideLayer.h"
 #include "CCExtensions/SlideLayerVertical.h"
 #include "Popup/Popup.h"
+#include "Popup/Shop/MoreGameCellLayer.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/EditBox.h"
@@ -65,6 +66,7 @@ void GameLayer::resetTargetChildrenTouchPriority(Node* node, int priority) {
             slider->setTouchPriority(priority - SliderLead);
         rank<SlideLayerVertical>(child, priority, SliderLead);
         rank<ScrollView>(child, priority, ScrollViewLead);
+        rank<MoreGameCellLayer>(child, priority, ListCellLead);
         resetTargetChildrenTouchPriority(child, priority);
     }
 }

@@ -20,7 +20,6 @@ constexpr int maskZOrder = 199;
 constexpr int loadingZOrder = 200;
 constexpr std::uint8_t veilOpacity = 180;
 
-constexpr int crossSellPlace = 2;
 constexpr int httpOk = 200;
 
 } // namespace

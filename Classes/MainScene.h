@@ -60,6 +60,9 @@ public:
 
     // Cross-promotion.
 
+    /// The place whose campaign the lobby advertises on arrival.
+    static constexpr int crossSellPlace = 2;
+
     /// Connects a new facade to the engine, with this game's identity.
     static void initCrossPromotion(RVEngineWrap& facade);
     [[nodiscard]] RVECampaign getRveCampaign() const { return _campaign; }

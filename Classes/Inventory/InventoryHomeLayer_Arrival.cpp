@@ -9,6 +9,7 @@
 #include "Popup/Progression/TournamentWinnerPopupLayer.h"
 #include "Popup/Shop/IBPromoPopup.h"
 #include "Popup/Shop/IBPromoPopup2.h"
+#include "Popup/Shop/RVPopup.h"
 #include "Services/Bridges/CPIUtils.h"
 #include "Services/Bridges/GAHelper.h"
 #include "Services/Downloads/AdResourceDownloader.h"
@@ -78,7 +79,7 @@ void InventoryHomeLayer::showArrivalPopups(const ApiResponse& reply, const Promo
 
 void InventoryHomeLayer::addPopupsAfterLogin(PopupChain& chain, const ApiResponse& reply, const Promotion& promotion) {
     if (const RVECampaign campaign = mainScene()->getRveCampaign(); campaign.campaignId > 0 && hasNeverPaid())
-        chain.push_back(advertised(nullptr, nullptr));
+        chain.push_back(advertised(RVPopup::create(campaign), nullptr));
     chain.push_back(welcomeBack(reply["reward"]));
 
     if (!promotion.image.empty() && promotion.endTime > 0) {

@@ -5,6 +5,7 @@
 #include "MainScene.h"
 #include "Popup/Progression/AchievementsPopupLayer.h"
 #include "Popup/Progression/TournamentPopupLayer.h"
+#include "Popup/Shop/MoreGamePopupLayer.h"
 #include "Services/PlayerState/UserUtils.h"
 
 namespace {
@@ -21,7 +22,7 @@ void InventoryHomeLayer::declareButtons() {
     onControl("achievementButtonTapped", [this] { open(AchievementsPopupLayer::create(), 1); });
     onControl("giftCenterButtonTapped", &InventoryHomeLayer::giftCenterButtonTapped);
     onControl("tournamentButtonTapped", &InventoryHomeLayer::tournamentButtonTapped);
-    onControl("moregameButtonTapped", [this] { open(nullptr, 0); });
+    onControl("moregameButtonTapped", [this] { open(MoreGamePopupLayer::create(), 0); });
     onControl("tipsTapped", &InventoryHomeLayer::tipsTapped);
     onControl("treasureButtonTapped", [] {
         MediaUtils::playEffect("click.mp3");

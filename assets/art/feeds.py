@@ -8,7 +8,7 @@ from builder.catalogue import CAMPAIGNS, LEVELS, ROOMS, Room, Thing
 from kit import *
 
 POST_SIZE = (180, 180)
-CAMPAIGN_SIZE = (100, 100)
+CAMPAIGN_SIZE = (208, 208)
 
 
 def _sunburst(c: Canvas, box: Box, color: Color) -> None:

@@ -1,0 +1,15 @@
+#include "Popup/Shop/UpsellHandler.h"
+
+#include "MainScene.h"
+
+void UpsellHandler::setReward(int coins, int chips) {
+    _coins = coins;
+    _chips = chips;
+}
+
+void UpsellHandler::popRewardAlert() {
+    if (_coins <= 0 && _chips <= 0)
+        return;
+    _rewardAlert.popAlert(_coins, _chips);
+    MainScene::loadUserInfomation();
+}
