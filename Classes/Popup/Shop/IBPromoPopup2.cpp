@@ -5,7 +5,9 @@
 #include "Services/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
-#include "engine/storage/Value.h"
+#include "engine/text/BitmapLabel.h"
+
+#include <fmt/chrono.h>
 
 using namespace engine;
 
@@ -17,35 +19,35 @@ bool IBPromoPopup2::init(int offerId, const std::string& productId, std::int64_t
     if (!initAdMedia())
         return false;
     useDownloadedFolder(fmt::format("{}/special_offer/{:05}", PromoUtils::mediaFolder(), offerId));
-    Value layout = readLayout("meta.plist");
-    if (layout.asDictionary().empty()) {
+    _layout = readLayout("meta.plist");
+    if (_layout.asDictionary().empty()) {
         usePackagedFolder("combo-popup");
-        layout = readLayout("meta.plist");
+        _layout = readLayout("meta.plist");
     }
     // The packaged pictures show one offer only, and that is what a tap on them must buy.
     _productId = isPackaged() ? Settings::current().packageId + ".specialitem1" : productId;
 
-    if (!addPictures(layout))
+    if (!addPictures())
         return false;
-    addCountdown(layout["countdown-label"], endTime);
+    addCountdown(_layout["countdown-label"], endTime);
     addCloseButton({165, 124});
     _buyer.setPopupParent(this);
     return true;
 }
 
-bool IBPromoPopup2::addPictures(const Value& layout) {
-    if (layout.contains("background")) {
-        _background = addPicture(layout["background"]["file"].asString(), {});
+bool IBPromoPopup2::addPictures() {
+    if (_layout.contains("background")) {
+        _background = addPicture(_layout["background"]["file"].asString(), {});
         if (!_background)
             return false;
     }
-    if (const Value& price = layout["price"]; !price.isNull()) {
+    if (const Value& price = _layout["price"]; !price.isNull()) {
         const std::string name = price["file"].asString() + PromoUtils::userCurrency() + ".png";
         engine::log("IBPromoPopup2::init path :%s", name);
         if (!addPicture(name, positionIn(price)))
             return false;
     }
-    const Value& offer = layout["offer"];
+    const Value& offer = _layout["offer"];
     return offer.isNull() || addPicture(offer["file"].asString(), positionIn(offer));
 }
 
@@ -54,4 +56,13 @@ void IBPromoPopup2::onTouchEnded(const Touch& touch) {
         return;
     GAHelper::trackAction("combo-popup", "click", _productId);
     _buyer.popShopItem(_productId);
+}
+
+void IBPromoPopup2::setPromoEndTime(std::int64_t endTime) {
+    const std::string text = fmt::format("END BY {:%A %H:%M:%S}", fmt::localtime(endTime));
+    auto* label = _layout.contains("label") ? BitmapLabel::create(text, "ag_book_26_o2_blue.fnt") : nullptr;
+    if (!label)
+        return;
+    label->setPosition(positionIn(_layout["label"]));
+    _popupContainerLayer->addChild(label);
 }

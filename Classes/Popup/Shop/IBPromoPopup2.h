@@ -2,6 +2,7 @@
 
 #include "Popup/Shop/AdMediaPopup.h"
 #include "Popup/Shop/LackItemAlert.h"
+#include "engine/storage/Value.h"
 
 /// One special offer. A tap on its picture buys it from the store.
 class IBPromoPopup2 final : public AdMediaPopup {
@@ -11,12 +12,16 @@ public:
     using Popup::init;
     bool init(int offerId, const std::string& productId, std::int64_t endTime);
 
+    /// Writes the end as a weekday and a local time, where the layout's "label" says.
+    void setPromoEndTime(std::int64_t endTime);
+
     void onFinishPopup() override { _touchReady = true; }
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    bool addPictures(const engine::Value& layout);
+    bool addPictures();
 
+    engine::Value _layout;
     engine::RefPtr<engine::Sprite> _background;
     LackItemAlert _buyer;
     std::string _productId;
