@@ -1,6 +1,7 @@
 #include "WaitingRoomLayer_i.h"
 
 #include "CCExtensions/MediaUtils.h"
+#include "Ingame/RoundArt.h"
 #include "Inventory/RoomEntry.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Shop/ShopPopupLayer.h"
@@ -181,5 +182,6 @@ void WaitingRoomLayer_i::buyCardCallback(const ApiResponse& reply) {
     _roundStart = reply["round_start_ts"].asInt();
     updateSubRoomStatus(reply.info("sub_room_status"));
     Keys::gameId.set(_gameId);
+    roundArt::preloadSheets(*this);
     switchWaitingPhase(Countdown);
 }

@@ -65,8 +65,10 @@ void CellNode::setPowerCellFrame(const InGameCellData& cell) const {
     Sprite& item = sprite(ItemTag);
     if (cell.free)
         item.setImage("card_pattern_center_ball.png");
+    else if (const char* image = showsTreasure(cell) ? "opencell_6.png" : roundArt::cellItemImage(cell.itemId))
+        item.setImage(image);
     else
-        item.setImage(showsTreasure(cell) ? "opencell_6.png" : roundArt::cellItemImage(cell.itemId));
+        item.clearSpriteFrame();
     item.setPosition(restingPlace);
     item.setZOrder(cell.free ? OverNumberZ : UnderNumberZ);
 }

@@ -2,6 +2,8 @@
 
 #include "CCExtensions/AnimateHelper.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Node.h"
 
 #include <fmt/format.h>
 
@@ -23,23 +25,22 @@ struct ItemArt {
     int getFrames;
 };
 
-constexpr const char* nothing = "invisible.png";
 constexpr ItemArt items[] = {
-    {PowerItemId::None, "ingame_ani_power_full_nostock_5.png", nothing, "nostock", nullptr, 0, 0},
+    {PowerItemId::None, "ingame_ani_power_full_nostock_5.png", nullptr, "nostock", nullptr, 0, 0},
     {PowerItemId::Key, "ticket.png", "card_pattern_key_semi.png", nullptr, "ticket", 5, 5},
-    {PowerItemId::FreeDaub, "dauber4.png", nothing, "freeball", "center_ball", 10, 0},
-    {PowerItemId::FiveFreeDaubs, "dauber4.png", nothing, "freeball5", "center_ball", 10, 0},
+    {PowerItemId::FreeDaub, "dauber4.png", nullptr, "freeball", "center_ball", 10, 0},
+    {PowerItemId::FiveFreeDaubs, "dauber4.png", nullptr, "freeball5", "center_ball", 10, 0},
     {PowerItemId::InstantBingo, "bingo5.png", "card_pattern_bingo_semi.png", "bingo", "bingo", 7, 0},
     {PowerItemId::Coin, "coin.png", "card_pattern_coin_semi.png", "coin", "coin", 10, 8},
     {PowerItemId::Chip, "chip.png", "card_pattern_chip_semi.png", "chip", "chip", 10, 9},
     {PowerItemId::Gem, "token.png", "card_pattern_token_semi.png", "gem", "gem", 10, 9},
     {PowerItemId::Chest, "box.png", "card_pattern_dice_semi.png", "dice", "dice", 7, 4},
-    {PowerItemId::DoublePayout, "x2.png", nothing, "2x", nullptr, 0, 0},
+    {PowerItemId::DoublePayout, "x2.png", nullptr, "2x", nullptr, 0, 0},
 };
 
 ItemArt artOf(PowerItemId item) {
     const auto* found = std::ranges::find(items, item, &ItemArt::item);
-    return found != std::end(items) ? *found : ItemArt{item, nullptr, nothing, nullptr, nullptr, 0, 0};
+    return found != std::end(items) ? *found : ItemArt{item, nullptr, nullptr, nullptr, nullptr, 0, 0};
 }
 
 Action frames(const std::string& name, int count) {
@@ -51,6 +52,23 @@ Action cellEffect(const ItemArt& art, const char* kind, int count) {
 }
 
 } // namespace
+
+void preloadSheets(Node& idleScreen) {
+    // Each with one of its frames, which leads to its texture.
+    static constexpr std::pair<const char*, const char*> sheets[] = {
+        {"Ingame_TreasureHunt.plist", "b.png"},         {"ingame_ani_1.plist", "ingame_ani_bingo_1.png"},
+        {"ingame_ani_2.plist", "ingame_ani_exp_1.png"}, {"ingame_ani_3.plist", "ingame_ani_thunder_1.png"},
+        {"ingame_ani_4.plist", "powerbar_1.png"},       {"ingame_ani_6.plist", "ingame_ani_autodaub_1.png"},
+        {"package.plist", "default_power.png"},
+    };
+    for (float delay = 0; const auto& sheet : sheets) {
+        idleScreen.runAfter(delay += 0.3F, [sheet] {
+            SpriteFrameCache::shared().addSheet(sheet.first);
+            if (const SpriteFrame* frame = SpriteFrameCache::shared().getFrame(sheet.second))
+                frame->getTexture()->prepare();
+        });
+    }
+}
 
 Action getPowerGiveAnimation(PowerItemId item) {
     const ItemArt art = artOf(item);

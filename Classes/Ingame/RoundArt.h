@@ -6,6 +6,9 @@
 /// The pictures and animations of the game screen. An item that has none gives the null action.
 namespace roundArt {
 
+/// Loads the large sheets one by one while that screen shows, so that the round opens without a pause.
+void preloadSheets(engine::Node& idleScreen);
+
 /// An item lands on a cell.
 [[nodiscard]] engine::Action getPowerGiveAnimation(PowerItemId item);
 /// An item is collected from a cell.
@@ -14,7 +17,7 @@ namespace roundArt {
 [[nodiscard]] engine::Action getPowerItemAnimation(PowerItemId item);
 /// Null for an item that the power button cannot show.
 [[nodiscard]] const char* getPowerItemSpriteFrame(PowerItemId item);
-/// What lies behind a cell's number.
+/// What lies behind a cell's number; null for nothing.
 [[nodiscard]] const char* cellItemImage(PowerItemId item);
 
 [[nodiscard]] engine::Action daubCharge();
