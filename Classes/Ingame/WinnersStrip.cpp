@@ -55,6 +55,7 @@ Node* createPlaceBadge(int place) {
         label->setPosition(badge->getContentSize().center() + Vec2(0, 2));
         badge->addChild(label);
     }
+    badge->setPosition(18, 10);
     badge->setScale(1 / pictureScale);
     return badge;
 }
@@ -81,19 +82,17 @@ void WinnersStrip::addWinnerToArray(const WinnerInfo& winner, int place, const C
     SpriteFrame* frame = avatarFramePicture(winner.avatarFrame);
     if (!frame)
         return;
-    Node* picture = Node::create();
-    const auto add = [&](Node* part, Vec2 position) {
-        part->setPosition(position);
-        picture->addChild(part);
-    };
-    add(createAvatar(winner, target), {});
-    add(Sprite::createOrEmpty("avatar_bg3.png"), {});
-    add(Sprite::createWithFrame(frame), {});
-    add(createPlaceBadge(place), {18, 10});
-    picture->setScale(pictureScale);
-    picture->setVisible(false);
-    _strip->addChild(picture);
-    _pictures.emplace_back(picture);
+    // Like parts of all the winners are drawn together, which halves the strip's draw calls.
+    Picture& picture = _pictures.emplace_back();
+    for (Node* part :
+         std::initializer_list<Node*>{createAvatar(winner, target), Sprite::createOrEmpty("avatar_bg3.png"),
+                                      Sprite::createWithFrame(frame), createPlaceBadge(place)}) {
+        Node* pivot = Node::create();
+        pivot->addChild(part);
+        pivot->setVisible(false);
+        _strip->addChild(pivot, static_cast<int>(picture.size()));
+        picture.emplace_back(pivot);
+    }
 }
 
 void WinnersStrip::winnerImageUpdate() {
@@ -102,12 +101,15 @@ void WinnersStrip::winnerImageUpdate() {
         return;
     for (std::size_t index = 0; index < _revealed; ++index) {
         const std::size_t row = _revealed - index;
-        _pictures[index]->setVisible(row < mostShown);
-        if (row < mostShown)
-            _pictures[index]->runAction(easeInOut(moveTo(0.8F, {0, rise * static_cast<float>(row)})));
+        for (Node* part : _pictures[index]) {
+            part->setVisible(row < mostShown);
+            if (row < mostShown)
+                part->runAction(easeInOut(moveTo(0.8F, {0, rise * static_cast<float>(row)})));
+        }
     }
-    Node* newest = _pictures[_revealed++];
-    newest->setVisible(true);
-    newest->setScale(0.01F);
-    newest->runAction(sequence(delay(0.3F), easeBackOut(scaleTo(0.5F, pictureScale))));
+    for (Node* part : _pictures[_revealed++]) {
+        part->setVisible(true);
+        part->setScale(0.01F);
+        part->runAction(sequence(delay(0.3F), easeBackOut(scaleTo(0.5F, pictureScale))));
+    }
 }

@@ -18,10 +18,13 @@ public:
     [[nodiscard]] int count() const { return static_cast<int>(_winners.size()); }
 
 private:
+    /// The layers of one winner's picture, from the back.
+    using Picture = std::vector<engine::RefPtr<engine::Node>>;
+
     void addWinnerToArray(const WinnerInfo& winner, int place, const CallbackTarget& target);
 
     engine::RefPtr<engine::Node> _strip;
-    std::vector<engine::RefPtr<engine::Node>> _pictures;
+    std::vector<Picture> _pictures;
     std::vector<WinnerInfo> _winners;
     int _lastPlace = -1;
     std::size_t _revealed = 0;
