@@ -35,9 +35,28 @@ refused() {
     [[ $said == *"$1"* ]] || fail "expected \"$1\", but it said: $said"
 }
 
-clicked_through() {
-    xdotool mousemove --window "$window" 400 40 click 1
-    grep -qE 'MaskLayer (visble|inVisibleRect)!' "$player/game.log"
+# click_until TIMES LOG_LINE X,Y...: clicks those points of the scene in turn until the line was logged that often.
+click_until() {
+    local point
+    for _ in {1..100}; do
+        for point in "${@:3}"; do
+            (($(grep -c "$2" "$player/game.log") >= $1)) && return
+            xdotool mousemove --window "$window" $((${point%,*} * 2)) $((768 - ${point#*,} * 2)) click 1
+            sleep 0.4 # Two clicks in quicker succession are a double tap, which the rooms ignore.
+        done
+    done
+    fail "never logged $1 times: $2"
+}
+
+# The tutorial's overlay swallows every click but the one that it asks for, so the order need not be timed.
+play_the_tutorial() {
+    click_until 1 InventoryHomeLayer::getFBAppRequests 284,86 358,108
+    click_until 1 InventoryHomeLayer::popupOnRepop 284,109
+    click_until 1 TutorialLayer::registerWithTouchDispatcher 320,204
+    click_until 2 TutorialLayer::registerWithTouchDispatcher 91,228
+    click_until 2 TutorialLayer::onExit 184,175 225,173 304,173 470,343 289,60 285,129
+    click_until 1 CompleteLayer::bonusClaimCallback 320,94
+    click_until 1 InventoryHomeLayer::enterRoomCallback 320,190
 }
 
 if nm -D --defined-only "$build/lib/libmerrowdale.so" | grep -vE ' (JNI_OnLoad|Java_com_merrowdale_\w+)$'; then
@@ -51,8 +70,10 @@ eventually xdotool search --onlyvisible --class '^Merrowdale$'
 window=$(xdotool search --onlyvisible --class '^Merrowdale$')
 url=$(grep -o 'http://.*' "$folder/said")
 
+play_the_tutorial
 xdotool windowsize "$window" 800 600 windowunmap --sync "$window" windowmap --sync "$window"
-eventually clicked_through
+# The Lobby button, which the black bars have moved down.
+click_until 3 InventoryHomeLayer::getFBAppRequests 34,348
 
 refused "another game is already using" play --data "$player"
 refused "another game is already using" play --data "$player" --server "$url"
