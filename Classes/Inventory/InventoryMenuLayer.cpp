@@ -9,6 +9,7 @@
 #include "Services/Bridges/FBUtils.h"
 #include "Services/Database/DataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "UserProfile/UserProfilePopupLayer.h"
 #include "engine/core/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
@@ -27,8 +28,9 @@ enum BalancePart { ChipsTag = 1, GemsTag = 2 };
 bool InventoryMenuLayer::init() {
     bind("_menuLayer", _menuLayer);
     bind("_dailyBonusTimmerLabel", _dailyBonusTimmerLabel);
-    onControl("profileButtonTapped", [this] { open(nullptr, 1); });
-    onControl("InventoryMenuLayer::avatarImageTapped", [this] { open(nullptr, 1); });
+    onControl("profileButtonTapped", [this] { open(UserProfilePopupLayer::create(), 1); });
+    onControl("InventoryMenuLayer::avatarImageTapped",
+              [this] { open(UserProfilePopupLayer::create(UserProfilePopupLayer::Tab::AvatarFrames), 1); });
     onControl("InventoryMenuLayer::shopButtonTapped", [this] { openShop(ShopTab::SpecialOffers, 2); });
     onControl("InventoryMenuLayer::addChipsTapped", [this] { openShop(ShopTab::Chips); });
     onControl("InventoryMenuLayer::addGemTapped", [this] { openShop(ShopTab::Tokens); });

@@ -41,6 +41,15 @@ std::vector<Achievement> achievementsOf(JsonReader list) {
 
 } // namespace
 
+int AchievementsPopupLayer::getCompletedAchievementNum(JsonReader list) {
+    int levels = 0;
+    for (const Achievement& achievement : achievementsOf(list)) {
+        if (achievement.endTs <= 0)
+            levels += achievement.level - (achievement.claimed ? 0 : 1);
+    }
+    return levels;
+}
+
 bool AchievementsPopupLayer::init() {
     bind("_statusLabel", _statusLabel);
     onMenu("removePopup", &Popup::removePopup);
@@ -65,14 +74,13 @@ void AchievementsPopupLayer::initCallback(const ApiResponse& reply) {
     _list->setParenTouchPriority(getTouchPriority());
     float y = 15;
     for (const Achievement& achievement : achievementsOf(reply.info("user_achievement_list"))) {
-        if (achievement.endTs <= 0) {
-            _completedCount += achievement.level - (achievement.claimed ? 0 : 1);
+        if (achievement.endTs <= 0)
             _totalCount += achievement.topLevel;
-        }
         if (addRow(achievement, {0, y}, rowHeight))
             y -= rowHeight;
     }
     _popupContainerLayer->addChild(_list);
+    _completedCount = getCompletedAchievementNum(reply.info("user_achievement_list"));
     showStatus();
     hideLoading();
 }

@@ -20,6 +20,8 @@ public:
     void claimCell(AchievementsCellLayer* cell);
     void clickedButtonAtIndex(int index) override;
 
+    /// The levels claimed in a "user_achievement_list". Chains with a time limit do not count.
+    [[nodiscard]] static int getCompletedAchievementNum(JsonReader list);
     /// As "Coin" or "Coins".
     [[nodiscard]] static std::string getRewardString(ItemType type, int amount);
     /// Names the first two rewards.
