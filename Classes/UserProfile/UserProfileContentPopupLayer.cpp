@@ -15,7 +15,11 @@ bool UserProfileContentPopupLayer::initTab(const std::string& file) {
 }
 
 UserProfilePopupLayer* UserProfileContentPopupLayer::profile() const {
-    return getParent() ? dynamic_cast<UserProfilePopupLayer*>(getParent()->getParent()) : nullptr;
+    for (Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent()) {
+        if (auto* owner = dynamic_cast<UserProfilePopupLayer*>(ancestor))
+            return owner;
+    }
+    return nullptr;
 }
 
 void UserProfileContentPopupLayer::registerWithTouchDispatcher() {
