@@ -23,12 +23,12 @@ constexpr std::size_t mostShown = 4;
 /// Keeps its size on the screen, whatever picture arrives for it.
 class AvatarSprite final : public Sprite {
 public:
-    void setContentSize(Size size) override {
-        Sprite::setContentSize(size);
-        if (size.width > 0 && size.height > 0) {
-            setScaleX(avatarSide / size.width);
-            setScaleY(avatarSide / size.height);
-        }
+    bool setSpriteFrame(SpriteFrame* frame) override {
+        if (!Sprite::setSpriteFrame(frame))
+            return false;
+        setScaleX(avatarSide / getContentSize().width);
+        setScaleY(avatarSide / getContentSize().height);
+        return true;
     }
 };
 
