@@ -154,18 +154,6 @@ void WaitingRoomLayer_i::showTournamentReward() {
         .open(this, 0, this);
 }
 
-void WaitingRoomLayer_i::updateSubRoomStatus(JsonReader status) {
-    if (!status.isObject())
-        return;
-    _status.chanceLeft = status["chance_left"].asInt();
-    _status.currentGameId = status["current_game_id"].asString();
-    _status.nextGameId = status["next_game_id"].asString();
-    _status.currentGameStart = status["current_game_ts"].asInt();
-    _status.nextGameStart = status["next_game_ts"].asInt();
-    _status.currentGameCardCount = status["current_game_card_cnt"].asInt();
-    _status.nextGameCardCount = status["next_game_card_cnt"].asInt();
-}
-
 Json::Value WaitingRoomLayer_i::subRoomAsTexts() const {
     return jsonObject(
         {{"room_id", std::to_string(_status.roomId)}, {"sub_room_id", std::to_string(_status.subRoomId)}});

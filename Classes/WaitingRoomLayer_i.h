@@ -22,6 +22,8 @@ public:
     void setWithBoughtCard(CardMode mode, int cards, int autoDaubCards, bool autoDaubBought,
                            const std::vector<bool>& autoDaubFlags);
     void buyCardCallback(const ApiResponse& reply);
+    /// Straight into a round with eight bingos left and one player.
+    void goToTutorialGame();
 
 private:
     /// Each is also the tag of the panel that shows it.
@@ -35,7 +37,7 @@ private:
     void startTutorial();
     void initCallback(const ApiResponse& reply);
     void showTournamentReward();
-    void updateSubRoomStatus(JsonReader status);
+    void updateSubRoomStatus(JsonReader status) { _status.update(status); }
     void switchWaitingPhase(WaitingPhase phase);
     [[nodiscard]] engine::Node* panel(WaitingPhase phase) const;
     [[nodiscard]] Json::Value subRoomAsTexts() const;

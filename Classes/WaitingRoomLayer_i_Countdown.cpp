@@ -86,6 +86,12 @@ void WaitingRoomLayer_i::goToGame() {
     mainScene()->goToGame(_mode, _cardCount, _drawOrder, _autoDaubCardCount, _autoDaubFlags);
 }
 
+void WaitingRoomLayer_i::goToTutorialGame() {
+    Keys::currentLeft.set(8);
+    Keys::playerNum.set(1);
+    goToGame();
+}
+
 void WaitingRoomLayer_i::goToHome() {
     unloadCountDownSounds();
     mainScene()->goToHomeFromWaitingRoom();

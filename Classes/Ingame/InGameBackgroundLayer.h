@@ -36,6 +36,8 @@ public:
 
     static void goToHome();
     void popupOnClose() override;
+    /// Asks the server how far the round has got meanwhile, and draws the balls that were missed.
+    void onResumeGame(float seconds) override;
 
 protected:
     enum PopupZ { NoticeZ = 5, OfferZ = 10, WarningZ = 21, MenuZ = 23, PayoutZ = 30, TutorialZ = 1000 };
@@ -85,6 +87,7 @@ private:
     void addNewDrawBall();
     void drawingFiveBall();
     engine::MenuItem* addBall(int number);
+    void drawPrevBalls(int ballsDue);
     void playSoundOnArr();
     void unloadSoundOnArr();
     void updateCountDown();
@@ -96,6 +99,8 @@ private:
     void updateSubRoomStatus();
     void updateSubRoomStatusCallback(const ApiResponse& reply);
     void updateSubRoomStatusErrorCallback(const ApiResponse& reply);
+    void resumeGameCallBack(const ApiResponse& reply);
+    [[nodiscard]] Json::Value subRoomArguments() const;
     void noticeChat(const ApiResponse& reply);
     void showBingosLeft(int bingos);
     void endGame(const SubRoomStatus& status);

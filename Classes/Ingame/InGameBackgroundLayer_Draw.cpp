@@ -67,6 +67,8 @@ void InGameBackgroundLayer::drawingFirstBall() {
 }
 
 void InGameBackgroundLayer::drawingBall() {
+    if (_drawBallCount == bingo::ballCount)
+        return;
     ++_drawBallCount;
     for (std::size_t age = _rail.size(); MenuItem * ball : _rail) {
         if (age < std::size(railX)) {
@@ -134,6 +136,17 @@ void InGameBackgroundLayer::drawingFiveBall() {
     schedule(&InGameBackgroundLayer::playSoundOnArr, 2, handful - 1);
     if (_drawBallCount == bingo::ballCount && !_gameEnd)
         scheduleOnce(&InGameBackgroundLayer::gameOver, 1);
+}
+
+void InGameBackgroundLayer::drawPrevBalls(int ballsDue) {
+    while (!hasEnded() && _drawBallCount + _pace.ballsPerDraw() <= std::min(ballsDue, bingo::ballCount)) {
+        if (isScheduled(&InGameBackgroundLayer::addNewDrawBall))
+            addNewDrawBall();
+        if (_pace.type == DrawType::FiveBalls)
+            drawingFiveBall();
+        else
+            drawingBall();
+    }
 }
 
 void InGameBackgroundLayer::playSoundOnArr() {

@@ -1,6 +1,7 @@
 #include "Ingame/InGameBackgroundLayer.h"
 
 #include "Ingame/LostRound.h"
+#include "Layer/TutorialLayer.h"
 #include "MainScene.h"
 #include "Popup/Popup.h"
 #include "Services/Bridges/GAHelper.h"
@@ -14,17 +15,6 @@
 using namespace engine;
 
 namespace {
-
-SubRoomStatus readStatus(JsonReader block) {
-    SubRoomStatus status;
-    status.chanceLeft = block["chance_left"].asInt();
-    status.currentGameId = block["current_game_id"].asString();
-    status.nextGameId = block["next_game_id"].asString();
-    status.currentGameStart = block["current_game_ts"].asInt();
-    status.nextGameStart = block["next_game_ts"].asInt();
-    status.currentGameCardCount = block["current_game_card_cnt"].asInt();
-    return status;
-}
 
 void trackEnding(const char* action, const char* reason) {
     GAHelper::trackAction("game_over", action, fmt::format("{}({})", reason, UpdateUtils::getClientVersion()));
@@ -47,9 +37,7 @@ void InGameBackgroundLayer::updateSubRoomStatus() {
                       .json("ts", _lastChatTs)
                       .json("room_id", _room.rid)
                       .json("sub_room_id", _subRoomId);
-    request.timeout(_pace.secondsPerBall())
-        .getInfo("sub_room_status",
-                 jsonObject({{"room_id", std::to_string(_room.rid)}, {"sub_room_id", std::to_string(_subRoomId)}}));
+    request.timeout(_pace.secondsPerBall()).getInfo("sub_room_status", subRoomArguments());
     post(request, &InGameBackgroundLayer::updateSubRoomStatusCallback,
          &InGameBackgroundLayer::updateSubRoomStatusErrorCallback);
 }
@@ -64,7 +52,8 @@ void InGameBackgroundLayer::updateSubRoomStatusCallback(const ApiResponse& reply
     const JsonReader block = reply.info("sub_room_status");
     if (!block["chance_left"].isNumber())
         return updateSubRoomStatusErrorCallback(reply);
-    const SubRoomStatus status = readStatus(block);
+    SubRoomStatus status;
+    status.update(block);
     showBingosLeft(status.chanceLeft);
     _gameHasStarted = _gameHasStarted || status.currentGameStart >= 1;
     if (!_gameHasStarted)
@@ -81,6 +70,24 @@ void InGameBackgroundLayer::updateSubRoomStatusErrorCallback(const ApiResponse& 
         return;
     _bingoLeftLabel->setString("0");
     gameOver();
+}
+
+Json::Value InGameBackgroundLayer::subRoomArguments() const {
+    return jsonObject({{"room_id", std::to_string(_room.rid)}, {"sub_room_id", std::to_string(_subRoomId)}});
+}
+
+void InGameBackgroundLayer::onResumeGame(float /*seconds*/) {
+    if (!_tutorial)
+        post(playerRequest().getInfo("sub_room_status", subRoomArguments()),
+             &InGameBackgroundLayer::resumeGameCallBack);
+}
+
+void InGameBackgroundLayer::resumeGameCallBack(const ApiResponse& reply) {
+    SubRoomStatus status;
+    status.update(reply.info("sub_room_status"));
+    if (_drawBallCount > 0 && status.currentGameId == Keys::gameId.get())
+        drawPrevBalls(
+            _pace.ballsWithin(reply.srv_ts - status.currentGameStart - static_cast<int>(_room.firstBallDelay)));
 }
 
 void InGameBackgroundLayer::noticeChat(const ApiResponse& reply) {

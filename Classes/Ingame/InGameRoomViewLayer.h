@@ -26,6 +26,8 @@ public:
     void gameOverPopupResult(bool bought);
     /// For the payout, when it closes.
     void goToWaitingRoom();
+    /// Without the popups that followed it the first time.
+    void showPayoutAgain() { showPlayOut(false); }
     void popupOnRepop(Popup* next) override;
 
 private:
@@ -72,7 +74,7 @@ private:
     void claimReward();
     void claimRewardCallBack(const ApiResponse& reply);
     void showClaimRewardRetryPopup();
-    void showPlayOut();
+    void showPlayOut(bool withFollowUps = true);
     void apiCompleteTutorialCallBack();
     void enterRoomCallback(const ApiResponse& reply);
 

@@ -115,11 +115,13 @@ void InGameRoomViewLayer::showClaimRewardRetryPopup() {
         .open(this, WarningZ);
 }
 
-void InGameRoomViewLayer::showPlayOut() {
+void InGameRoomViewLayer::showPlayOut(bool withFollowUps) {
     PayoutPopupLayer2* payout = PayoutPopupLayer2::create(!_reward.treasures.empty() || _reward.chests >= 1);
     if (!payout)
         return;
     payout->updateData(&_reward);
+    if (!withFollowUps)
+        payout->clearPopupList();
     openPopup(payout, this, PayoutZ, this);
 }
 

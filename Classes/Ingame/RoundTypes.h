@@ -2,6 +2,8 @@
 
 #include <string>
 
+class JsonReader;
+
 namespace bingo {
 inline constexpr int cardSide = 5;
 inline constexpr int cellsPerCard = cardSide * cardSide;
@@ -59,6 +61,9 @@ enum class CellType {
 
 /// A room's state as the server reports it. Times are epoch seconds.
 struct SubRoomStatus final {
+    /// From a "sub_room_status" block; without one nothing changes.
+    void update(const JsonReader& block);
+
     int roomId = 0;
     int subRoomId = 0;
     int chanceLeft = 0; ///< Bingos still to be won in the running game.

@@ -113,3 +113,11 @@ void WinnersStrip::winnerImageUpdate() {
         part->runAction(sequence(delay(0.3F), easeBackOut(scaleTo(0.5F, pictureScale))));
     }
 }
+
+void WinnersStrip::resetWinnerList() {
+    _strip->removeAllChildren();
+    _pictures.clear();
+    _winners.clear();
+    _lastPlace = 0;
+    _revealed = 0;
+}

@@ -14,6 +14,7 @@ public:
     void parseWinnerList(JsonReader entries, const CallbackTarget& target);
     /// Reveals one more winner, if there is one.
     void winnerImageUpdate();
+    void resetWinnerList();
 
     [[nodiscard]] int count() const { return static_cast<int>(_winners.size()); }
 

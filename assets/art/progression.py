@@ -1,6 +1,6 @@
 """Achievements and tournaments."""
 
-from builder import sheet
+from builder import image, sheet
 from builder.catalogue import read
 from kit import *
 
@@ -33,6 +33,8 @@ for count in range(4):
 for number, emblem, levels in CHAINS:
     for level, metal in enumerate((BRONZE, SILVER, GOLD)[-levels:], 1):
         achievements.add(f"achievement_{number}_{level}.png", 56, 56, medal, metal, emblem)
+
+image("popup/treasure_earned/empty_box.png", 50, 48, tile, GREY.lighter(0.45))
 
 tournament = sheet("tournament.plist")
 

@@ -1,3 +1,5 @@
+#include "AppDelegate.h"
+#include "Ingame/InGameRoomViewLayer.h"
 #include "Popup/Progression/CompletionPopupLayer.h"
 #include "Popup/Progression/LevelUpPopupLayer.h"
 #include "Popup/Round/PayoutPopupLayer2.h"
@@ -123,6 +125,28 @@ TEST_F(PayoutJourney, TheLastTreasureOfASetCompletesItInPlay) {
     tap("clickClose");
     waitFor<WaitingRoomLayer_i>();
     EXPECT_THAT(UserUtils::getPlayerCompletedCollections(), testing::SizeIs(1));
+}
+
+TEST_F(PayoutJourney, AResumedRoundCatchesUpAndItsPayoutCanBeShownAgain) {
+    loginAsGuest();
+    changePlayer([](server::Player& player) { player.experience = 19; });
+    enterRoom("Clover Meadow");
+    InGameRoomViewLayer& game = startRound(1, 1);
+    waitForBall(2);
+    toBackground();
+    skipTime(60);
+    toForeground();
+    AppDelegate::resumeGame();
+    advance(1);
+    EXPECT_NEAR(game.getDrawBallCount(), 22, 1);
+
+    UserUtils::setLoginRate(true);
+    finishRound();
+    waitFor<PayoutPopupLayer2>().removeFromParent();
+    game.showPayoutAgain();
+    advance(3);
+    EXPECT_EQ(count(ofType<Popup>()), 1);
+    EXPECT_EQ(game.getReward().levelUp, 1);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST_F(StartupJourney, TheSecondLaunchFetchesNothingAndFindsTheSamePlayer) {
     EXPECT_EQ(server.playerIds().size(), 1U);
 }
 
-class FailedLoading : public JourneyWith<std::tuple<const char*, Fault>> {};
+class FailedLoading : public JourneyWith<std::tuple<std::string, Fault>> {};
 
 TEST_P(FailedLoading, EndsInReconnectAndStoresNothingHalf) {
     wire.spoil(std::get<0>(GetParam()), std::get<1>(GetParam()));

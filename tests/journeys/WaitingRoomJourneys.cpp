@@ -69,7 +69,7 @@ TEST_F(WaitingRoomJourney, AutoDaubPreselectsWhatThePlayerCanAffordAndShortagesL
 }
 
 /// The request that is lost, and whether the server has acted on it.
-class LostPurchase : public WaitingRoomJourney, public testing::WithParamInterface<std::tuple<const char*, Fault>> {};
+class LostPurchase : public WaitingRoomJourney, public testing::WithParamInterface<std::tuple<std::string, Fault>> {};
 
 TEST_P(LostPurchase, IsRefundedAtTheNextLogin) {
     const auto& [request, fault] = GetParam();
@@ -77,7 +77,7 @@ TEST_P(LostPurchase, IsRefundedAtTheNextLogin) {
     wire.spoil(request, fault);
     tap(picture("choose_normal_2.png"));
     tap("buyAutoDaubTapped");
-    if (std::string_view(request) == "game/refund")
+    if (request == "game/refund")
         tap("Lobby");
     waitForText("Your consumable items have been refunded.");
     EXPECT_EQ(UserUtils::getRefundType(), RefundType::CardsAndAutoDaub);

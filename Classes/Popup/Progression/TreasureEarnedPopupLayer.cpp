@@ -50,6 +50,12 @@ Node* TreasureEarnedPopupLayer::createNode(const std::string& icon) {
     return node;
 }
 
+void TreasureEarnedPopupLayer::initTreasureIconNode(Node& boxNode, Node& iconNode, const std::string& icon) {
+    boxNode.addChild(Sprite::createOrEmpty(icon.empty() ? "popup/treasure_earned/empty_box.png" : "box1.png"));
+    if (!icon.empty())
+        iconNode.addChild(Sprite::createOrEmpty(icon));
+}
+
 AnnouncementPopup::FeedPost TreasureEarnedPopupLayer::feedPost(const std::string& playerName) const {
     return {
         .headline = fmt::format("{} found a {} in Merrowdale", playerName, _find.firstTreasureName),

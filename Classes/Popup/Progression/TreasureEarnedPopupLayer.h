@@ -23,6 +23,9 @@ public:
     using Popup::init;
     bool init(const Find& find);
 
+    /// Puts a box at the first node and the icon at the second; an empty icon gives an empty box.
+    static void initTreasureIconNode(engine::Node& boxNode, engine::Node& iconNode, const std::string& icon);
+
 private:
     void addSlider();
     [[nodiscard]] static engine::Node* createNode(const std::string& icon);

@@ -24,6 +24,8 @@ public:
     void updateData(RewardObject* record);
     /// For the shop, after keys were bought.
     void refreshKeyOwnedLabel();
+    /// Queues a popup of the treasures that the record lists, if there are any.
+    void addTreasureEarnedPopup(const RewardObject& record);
     void clearPopupList() { _followUps.clear(); }
 
     void popup() override;

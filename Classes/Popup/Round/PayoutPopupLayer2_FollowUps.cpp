@@ -2,6 +2,7 @@
 
 #include "Popup/Progression/CompletionPopupLayer.h"
 #include "Popup/Progression/LevelUpPopupLayer.h"
+#include "Popup/Progression/TreasureEarnedPopupLayer.h"
 #include "Services/Bridges/GAHelper.h"
 #include "Services/Database/DataUtils.h"
 #include "Services/PlayerState/ShopPackageDataUtils.h"
@@ -49,6 +50,25 @@ void PayoutPopupLayer2::queueCompletion(int collectionId) {
             fmt::format("+{}", rewardOfType(collection, ItemType::Chips).amt),
             fmt::format("{}.png", rewardOfType(collection, ItemType::Frame).iid), collection))
         _followUps.emplace_back(completion);
+}
+
+void PayoutPopupLayer2::addTreasureEarnedPopup(const RewardObject& record) {
+    if (record.treasures.empty())
+        return;
+    const Room room = DataUtils::getRoom(UserUtils::getRoomId());
+    TreasureEarnedPopupLayer::Find find{
+        .roomIcon = fmt::format("{}_logo_small.png", room.rid),
+        .progress = fmt::format("{}/{}", record.treasuresOwned, room.itemIds.size()),
+        .icons = {},
+        .firstTreasureId = record.treasures.front().itemId,
+        .firstTreasureName = DataUtils::getItem(record.treasures.front().itemId).name,
+        .roomId = room.rid,
+        .roomArtDownloaded = room.isDynamic,
+    };
+    for (const RewardObject::Treasure& treasure : record.treasures)
+        find.icons.push_back(fmt::format("{}.png", treasure.itemId));
+    if (Popup* found = TreasureEarnedPopupLayer::create(find))
+        _followUps.emplace_back(found);
 }
 
 void PayoutPopupLayer2::checkLoginRatePopup(const RewardObject& record) {
