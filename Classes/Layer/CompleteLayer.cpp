@@ -15,6 +15,12 @@ bool CompleteLayer::init() {
     return true;
 }
 
+void CompleteLayer::removePopup() {
+    // Left on, the tutorial would start again in whichever room is entered next, pointing at buttons that it may lack.
+    UserUtils::setTutorialFlag(false);
+    Popup::removePopup();
+}
+
 void CompleteLayer::completeTutorialTapped() {
     UserUtils::setTutorialFlag(false);
     MediaUtils::playEffect("click.mp3");

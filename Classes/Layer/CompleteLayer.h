@@ -7,6 +7,7 @@ class CompleteLayer final : public Popup {
 public:
     [[nodiscard]] static CompleteLayer* create() { return engine::make<CompleteLayer>(); }
     bool init() override;
+    void removePopup() override;
 
 private:
     void completeTutorialTapped();

@@ -48,4 +48,13 @@ TEST_F(TutorialJourney, LeadsANewPlayerToAFirstBingo) {
     EXPECT_FALSE(UserUtils::getTutorialFlag());
 }
 
+TEST_F(TutorialJourney, EndsAlsoWhenItsLastPopupIsClosedUnclaimed) {
+    loginAsGuest();
+    UserUtils::setTutorialFlag(true);
+    changePlayer([](server::Player&) {});
+    tap("Popup::removePopup");
+    enterRoom("Champions' Hall");
+    EXPECT_FALSE(sees<TutorialLayer>());
+}
+
 } // namespace
