@@ -9,6 +9,7 @@
 #include "Startup/DownloadLayer.h"
 #include "Startup/LoadingLayer.h"
 #include "Startup/PlayMethodLayer.h"
+#include "Treasures/TreasuresCollectionLayer.h"
 #include "WaitingRoomLayer_i.h"
 #include "engine/audio/Audio.h"
 
@@ -48,7 +49,8 @@ void MainScene::goToHomeFromWaitingRoom() {
 }
 
 void MainScene::openHome(bool fromWaitingRoom) {
-    MediaUtils::playBgm("outside_rooms.mp3");
+    if (!dynamic_cast<TreasuresCollectionLayer*>(getLayer()))
+        MediaUtils::playBgm("outside_rooms.mp3");
     cleanupOnLayerChange();
     InventoryHomeLayer* home = InventoryHomeLayer::create();
     if (home)
@@ -84,4 +86,5 @@ void MainScene::goToGame(CardMode mode, int cards, const std::vector<int>& drawO
 
 void MainScene::goToTreasuresCollection() {
     cleanupOnLayerChange();
+    showScreen(TreasuresCollectionLayer::create());
 }

@@ -4,6 +4,7 @@
 #include "Inventory/InventoryMenuLayer.h"
 #include "Inventory/SecretRoomBuyer.h"
 #include "Inventory/TipList.h"
+#include "Popup/Social/GiftAlertOwner.h"
 #include "Services/Bridges/FBDelegates.h"
 
 class Carousel;
@@ -13,6 +14,7 @@ class Carousel;
 class InventoryHomeLayer final : public InventoryMenuLayer,
                                  public CarouselDelegate,
                                  public FBGraphAPIDelegate,
+                                 public GiftAlertOwner,
                                  public SecretRoomBuyer {
 public:
     /// The waiting room goes on showing them.
@@ -25,7 +27,7 @@ public:
 
     // For the popups and the main scene.
     void doEnterRoom(int roomId);
-    void setGiftAlert(int count);
+    void setGiftAlert(int count) override;
     void setAchievementAlert(int alert);
     void updateUserCollectionCount(int roomId, int count);
     void updateSecretRoomStates();

@@ -6,7 +6,10 @@
 #include "Popup/Progression/AchievementsPopupLayer.h"
 #include "Popup/Progression/TournamentPopupLayer.h"
 #include "Popup/Shop/MoreGamePopupLayer.h"
+#include "Popup/Social/GiftRequestPopupLayer2.h"
+#include "Services/Database/DataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Treasures/TreasuresCollectionOfRoomPopupLayer.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ void InventoryHomeLayer::giftCenterButtonTapped() {
     if (UserUtils::getFacebookId().empty())
         offerFacebook();
     else
-        open(nullptr, 1);
+        open(GiftRequestPopupLayer2::create(), 1);
 }
 
 void InventoryHomeLayer::tournamentButtonTapped() {
@@ -52,8 +55,10 @@ void InventoryHomeLayer::tournamentButtonTapped() {
     open(TournamentPopupLayer::create(), 0);
 }
 
-void InventoryHomeLayer::openCollection(int /*roomId*/, int zOrder) {
-    open(nullptr, zOrder);
+void InventoryHomeLayer::openCollection(int roomId, int zOrder) {
+    const int collectionId = DataUtils::getCollectionIdByRoomId(roomId);
+    open(TreasuresCollectionOfRoomPopupLayer::create(collectionId, roomId, DataUtils::getRoom(roomId).isDynamic),
+         zOrder);
 }
 
 void InventoryHomeLayer::tipsTapped(engine::Node* button) {

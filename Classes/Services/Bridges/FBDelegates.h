@@ -21,6 +21,8 @@ public:
     /// An app request went out, or the profile has arrived.
     virtual void fbDidSendRequest() {}
     virtual void fbFailedSendRequest() {}
+    /// Another caller has taken this one's place, so no result will come.
+    virtual void fbRequestReplaced() {}
     virtual void fbFriends(const std::vector<FBFriend>& /*friends*/) {}
     virtual void fbDidGetAppRequests() {}
 };

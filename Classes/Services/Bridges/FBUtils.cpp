@@ -17,12 +17,21 @@ FBRequestWrapper& pending() {
     return *FBRequestWrapper::getInstance();
 }
 
+void dismiss(const DelegateSlot<FBSessionDelegate>& /*earlier*/, const FBSessionDelegate* /*successor*/) {}
+
+void dismiss(const DelegateSlot<FBGraphAPIDelegate>& earlier, const FBGraphAPIDelegate* successor) {
+    if (earlier.get() != successor)
+        earlier.call(&FBGraphAPIDelegate::fbRequestReplaced);
+}
+
 /// The delegate waits from before the call, in case Java answers at once; a call that cannot be made leaves the
 /// earlier one waiting.
 template <class Delegate, class... Args>
 void ask(DelegateSlot<Delegate>& slot, Delegate* delegate, const char* method, const Args&... args) {
     const DelegateSlot<Delegate> earlier = std::exchange(slot, delegate);
-    if (!helper.tryCall(method, args...))
+    if (helper.tryCall(method, args...))
+        dismiss(earlier, delegate);
+    else
         slot = earlier;
 }
 
@@ -48,7 +57,7 @@ void FBUtils::requestFBUserData(FBGraphAPIDelegate* delegate) {
 }
 
 void FBUtils::getFriends(FBGraphAPIDelegate* delegate) {
-    pending().graphDelegate = delegate;
+    dismiss(std::exchange(pending().graphDelegate, delegate), delegate);
     helper.call("fbFriends");
 }
 

@@ -1,0 +1,131 @@
+#include "Popup/Social/GiftRequestPopupLayer2.h"
+
+#include "CCExtensions/CommonUtils.h"
+#include "CCExtensions/SlideLayerVertical.h"
+#include "Popup/Social/GiftRules.h"
+#include "Services/Bridges/FBUtils.h"
+#include "Services/Database/DataUtils.h"
+#include "Services/PlayerState/UserUtils.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Menu.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr float rowHeight = 63;
+constexpr float menuDelay = 0.5F;
+constexpr float pointsPerPicturePixel = 0.41F;
+
+void showItem(Sprite* icon, const Item& item) {
+    icon->setImage(CommonUtils::getItemString(item.itemType, item.iid));
+    if (item.itemType == ItemType::Treasure && CommonUtils::addRoomPlistToCache(item.isDynamic, item.roomId))
+        CommonUtils::spriteSetSpriteFrame(icon, fmt::format("{}.png", item.iid));
+    constexpr float side = 34;
+    icon->setScale(side / std::max(icon->getContentSize().width, 1.F));
+}
+
+bool wasAskedToday(const std::string& friendId) {
+    const std::vector<std::string> asked = UserUtils::getSendReqFbIds();
+    return std::ranges::find(asked, friendId) != asked.end();
+}
+
+} // namespace
+
+GiftRequestPopupLayer2* GiftRequestPopupLayer2::create() {
+    return make<GiftRequestPopupLayer2>();
+}
+
+GiftRequestPopupLayer2::~GiftRequestPopupLayer2() = default;
+
+bool GiftRequestPopupLayer2::init() {
+    bind("_emptyNotice", _emptyNotice);
+    onMenu("removePopup", &Popup::removePopup);
+    onMenu("clickAccept", &GiftRequestPopupLayer2::clickAccept);
+    onMenu("clickSend", &GiftRequestPopupLayer2::clickSend);
+    if (!Popup::init() || !addCCBNode("ccbi/GiftRequestPopupLayer2.ccbi"))
+        return false;
+
+    showLoading();
+    _list = SlideLayerVertical::create(65, 75, 445, 235);
+    _popupContainerLayer->addChild(_list);
+    FBUtils::getFriends(this);
+    return true;
+}
+
+void GiftRequestPopupLayer2::fbFriends(const std::vector<FBFriend>& friends) {
+    _friends = friends;
+    loadReceivePage();
+    hideLoading();
+}
+
+void GiftRequestPopupLayer2::loadReceivePage() {
+    showLoading();
+    _list->cleanAllChildNode();
+
+    const std::string ownId = UserUtils::getFacebookId();
+    std::vector<FBGiftNotification> rows = DataUtils::getFBGiftNotifications(ownId);
+    std::ranges::move(gifts::suggestionsFor(ownId, _friends, UserUtils::getSendGiftFbIds()), std::back_inserter(rows));
+
+    float y = 0;
+    for (const FBGiftNotification& row : rows) {
+        if (Node* node = createNode(row)) {
+            node->setPosition(0, y);
+            _list->addChildNode(node, rowHeight);
+            y -= rowHeight;
+        }
+    }
+    _emptyNotice->setVisible(rows.empty());
+    scheduleOnce(&GiftRequestPopupLayer2::updateMenu, menuDelay);
+}
+
+Node* GiftRequestPopupLayer2::createNode(const FBGiftNotification& notification) {
+    Node* node = getCCNodeFromCCB("ccbi/GiftRequestReceiveNode.ccbi", this);
+    if (!node)
+        return nullptr;
+    auto* acceptButton = node->getChildByTag(MenuTag)->getChildByTag<MenuItem>(AcceptTag);
+    auto* sendButton = node->getChildByTag(MenuTag)->getChildByTag<MenuItem>(SendTag);
+    auto* row = make<GiftRequestObject>(notification, sendButton);
+    acceptButton->setUserObject(row);
+    sendButton->setUserObject(row);
+
+    // Facebook's pictures have the same number of pixels at either resolution.
+    FBUtils::setFacebookProfilePictureAsyncScale(callbackAllowedObjects(), node->getChildByTag<Sprite>(PictureTag),
+                                                 notification.fromFbId,
+                                                 CommonUtils::getImgScale() * pointsPerPicturePixel);
+    const Item item = DataUtils::getItem(notification.itemId);
+    node->getChildByTag<Label>(TextTag)->setString(gifts::rowText(notification, item));
+    showItem(node->getChildByTag<Sprite>(ItemIconTag), item);
+
+    const bool received = notification.type == FB_APPREQUEST_TYPE::Gift;
+    node->getChildByTag(GiftMarkerTag)->setVisible(received);
+    node->getChildByTag(SendMarkerTag)->setVisible(!received);
+    acceptButton->setVisible(received);
+    sendButton->setVisible(!received);
+    sendButton->setEnabled(notification.type != gifts::suggestion || !wasAskedToday(notification.fromFbId));
+    return node;
+}
+
+void GiftRequestPopupLayer2::updateMenu() {
+    updateChildMenu(_list);
+    // A row that was in reach early may be waiting for its answer by now.
+    if (!_accepting && !_sending)
+        hideLoading();
+}
+
+void GiftRequestPopupLayer2::updateChildMenu(Node* node) {
+    resetTargetChildrenTouchPriority(node, getTouchPriority());
+}
+
+bool GiftRequestPopupLayer2::checkMoveLayerBtnTouch(const Node* button) const {
+    return button->getWorldBoundingBox().intersects(_list->getTouchArea());
+}
+
+Node* GiftRequestPopupLayer2::rowPart(const Node* button, RowTag tag) {
+    return button->getParent()->getParent()->getChildByTag(tag);
+}

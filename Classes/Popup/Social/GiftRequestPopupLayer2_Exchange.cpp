@@ -1,0 +1,130 @@
+#include "Popup/Social/GiftRequestPopupLayer2.h"
+
+#include "MainScene.h"
+#include "Popup/Common/ConnectionErrorPopupLayer.h"
+#include "Popup/Common/Message.h"
+#include "Popup/Social/GiftAlertOwner.h"
+#include "Popup/Social/GiftRules.h"
+#include "Services/Bridges/FBUtils.h"
+#include "Services/Bridges/GAHelper.h"
+#include "Services/Bridges/TrackingUtils.h"
+#include "Services/Database/DataUtils.h"
+#include "Services/PlayerState/UserUtils.h"
+#include "engine/widgets/Menu.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+void track(const gifts::AnalyticsEvent& event) {
+    GAHelper::trackAction("freegift", event.action, event.label);
+}
+
+} // namespace
+
+void GiftRequestPopupLayer2::clickAccept(MenuItem* button) {
+    if (!checkMoveLayerBtnTouch(button))
+        return;
+    button->setVisible(false);
+    rowPart(button, GiftMarkerTag)->setVisible(false);
+    _accepting = button->getUserObject<GiftRequestObject>();
+    if (!_accepting)
+        return;
+
+    const FBGiftNotification& gift = _accepting->notification;
+    showLoading();
+    track(gifts::acceptEvent(DataUtils::getItem(gift.itemId)));
+    post(playerRequest("item", "claim_gift")
+             .param("fb_req_id", gift.fbReqId)
+             .param("from_pid", gift.fromPid)
+             .param("iid", gift.itemId)
+             .getUserInfo()
+             .getUserCollections(),
+         &GiftRequestPopupLayer2::acceptGiftCallback, &GiftRequestPopupLayer2::apiErrorCallback);
+}
+
+void GiftRequestPopupLayer2::acceptGiftCallback(const ApiResponse& reply) {
+    UserUtils::updateGiftRequestTs(reply.srv_ts);
+    if (const RefPtr<GiftRequestObject> row = std::move(_accepting)) {
+        if (reply.succeeded())
+            takeGift(*row, reply);
+        else
+            Message::refusal(reply).open(this);
+        finishRow(*row);
+    }
+    hideLoading();
+}
+
+void GiftRequestPopupLayer2::takeGift(const GiftRequestObject& row, const ApiResponse& reply) {
+    // One error popup is enough for a reply without the block.
+    if (UserUtils::setUserInfo(reply.getinfo))
+        UserUtils::setWildCardInfo(reply.getinfo);
+    UserUtils::setUserCollectionInfo(reply.info("user_collection_list"));
+    MainScene::loadUserInfomation();
+    TrackingUtils::sendFreeGiftEvent(FreeGiftEvent::GiftAccepted, row.notification.itemId);
+    rowPart(row.sendButton, DoneTag)->setVisible(true);
+
+    // The thank-you gift is not waited for, and counts neither as an event nor as the day's gift of its type.
+    clickSend(row.sendButton);
+    _sending = nullptr;
+}
+
+void GiftRequestPopupLayer2::apiErrorCallback(const ApiResponse& /*reply*/) {
+    if (const RefPtr<GiftRequestObject> row = std::move(_accepting)) {
+        rowPart(row->sendButton, MenuTag)->getChildByTag(AcceptTag)->setVisible(true);
+        rowPart(row->sendButton, GiftMarkerTag)->setVisible(true);
+    }
+    showConnectionError(this);
+}
+
+void GiftRequestPopupLayer2::clickSend(MenuItem* button) {
+    if (!checkMoveLayerBtnTouch(button))
+        return;
+    button->setVisible(false);
+    rowPart(button, SendMarkerTag)->setVisible(false);
+
+    auto* row = button->getUserObject<GiftRequestObject>();
+    const std::vector<std::string> sentToday = UserUtils::getSendGiftFbIds();
+    if (sentToday.size() >= gifts::dailyLimit)
+        Message("Oh No!", "You have reached today send gift limit.").open(this);
+    else if (row && std::ranges::find(sentToday, row->notification.fromFbId) != sentToday.end())
+        Message("Oh No!", "You can send gift to the same player once a day only.").open(this);
+    else if (row)
+        send(*row);
+}
+
+void GiftRequestPopupLayer2::send(GiftRequestObject& row) {
+    const FBGiftNotification& request = row.notification;
+    const Item item = DataUtils::getItem(request.itemId);
+    showLoading();
+    track(gifts::sendEvent(item));
+    _sending = &row;
+    UserUtils::addSendGiftFbid(request.fromFbId);
+    FBUtils::sendAppRequest("Send To Friends!!", gifts::sendMessage(item), UserUtils::getPlayerId(), request.itemId,
+                            FB_APPREQUEST_TYPE::Gift, this, request.fromFbId);
+}
+
+void GiftRequestPopupLayer2::fbDidSendRequest() {
+    if (const RefPtr<GiftRequestObject> row = std::move(_sending)) {
+        TrackingUtils::sendFreeGiftEvent(FreeGiftEvent::GiftSent, row->notification.itemId);
+        UserUtils::setSendGiftDate(DataUtils::getItem(row->notification.itemId).itemType);
+        rowPart(row->sendButton, DoneTag)->setVisible(true);
+        finishRow(*row);
+    }
+    if (!_accepting)
+        hideLoading();
+}
+
+void GiftRequestPopupLayer2::fbFailedSendRequest() {
+    _sending = nullptr;
+    if (!_accepting)
+        hideLoading();
+}
+
+void GiftRequestPopupLayer2::finishRow(const GiftRequestObject& row) {
+    FBUtils::delRequest(row.notification.fbReqId);
+    if (auto* opener = dynamic_cast<GiftAlertOwner*>(getParent()))
+        opener->setGiftAlert(static_cast<int>(DataUtils::getFBGiftNotifications(UserUtils::getFacebookId()).size()));
+}
