@@ -11,6 +11,8 @@
 #include "Services/Purchase/CommonIAPHelper.h"
 #include "engine/core/Clock.h"
 
+#include <fmt/format.h>
+
 using engine::Clock;
 using PackageType = ShopPackageDataUtils::PackageType;
 

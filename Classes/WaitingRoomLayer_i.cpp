@@ -14,6 +14,8 @@
 #include "engine/core/Clock.h"
 #include "engine/render/SpriteFrameCache.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {

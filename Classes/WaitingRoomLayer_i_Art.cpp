@@ -8,6 +8,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {

@@ -12,6 +12,8 @@
 #include "engine/text/BitmapLabel.h"
 #include "engine/widgets/MenuItem.h"
 
+#include <fmt/printf.h>
+
 using namespace engine;
 
 namespace {

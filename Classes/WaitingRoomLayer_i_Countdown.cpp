@@ -10,6 +10,8 @@
 #include "engine/core/Clock.h"
 #include "engine/text/Label.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {

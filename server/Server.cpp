@@ -6,6 +6,8 @@
 #include "server/http/Downloads.h"
 #include "server/http/Listener.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 

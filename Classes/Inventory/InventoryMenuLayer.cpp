@@ -14,6 +14,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "Services/Database/DataUtils.h"
 #include "Services/Purchase/CommonIAPHelper.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr const char* noPrice = "!!";

@@ -16,6 +16,8 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/text/BitmapLabel.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 using namespace engine;

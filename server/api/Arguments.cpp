@@ -4,6 +4,7 @@
 #include "server/common/Text.h"
 
 #include <Poco/String.h>
+#include <fmt/format.h>
 
 namespace server {
 

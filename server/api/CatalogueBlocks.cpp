@@ -4,6 +4,8 @@
 #include "server/rules/Progress.h"
 #include "server/rules/Treasures.h"
 
+#include <fmt/format.h>
+
 namespace server::blocks {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "server/api/Arguments.h"
 #include "server/common/Crypto.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "server/rules/Seats.h"
 #include "server/rules/Tournaments.h"
 
+#include <fmt/format.h>
+
 namespace server::blocks {
 namespace {
 

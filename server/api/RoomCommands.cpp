@@ -7,6 +7,7 @@
 #include "server/rules/Wallet.h"
 
 #include <Poco/String.h>
+#include <fmt/format.h>
 
 namespace server::commands {
 namespace {

@@ -6,6 +6,7 @@
 #include "server/rules/Treasures.h"
 #include "server/rules/Wallet.h"
 
+#include <fmt/format.h>
 #include <utility>
 
 namespace server::commands {

@@ -2,6 +2,8 @@
 
 #include "server/rules/Sales.h"
 
+#include <fmt/format.h>
+
 namespace server::blocks {
 namespace {
 

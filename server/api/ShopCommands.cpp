@@ -4,6 +4,8 @@
 #include "server/rules/Sales.h"
 #include "server/rules/Wallet.h"
 
+#include <fmt/format.h>
+
 namespace server::commands {
 namespace {
 

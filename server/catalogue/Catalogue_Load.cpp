@@ -3,6 +3,8 @@
 #include "server/common/Json.h"
 #include "server/common/Text.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 

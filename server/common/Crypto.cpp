@@ -3,6 +3,7 @@
 #include <Poco/Base64Encoder.h>
 #include <Poco/RandomStream.h>
 #include <Poco/SHA2Engine.h>
+#include <sstream>
 
 namespace server {
 

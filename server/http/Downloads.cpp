@@ -6,6 +6,7 @@
 #include <Poco/DateTime.h>
 #include <Poco/Path.h>
 #include <Poco/Zip/Compress.h>
+#include <fmt/format.h>
 
 namespace server {
 namespace {

@@ -8,6 +8,7 @@
 #include <Poco/ThreadPool.h>
 #include <Poco/URI.h>
 
+#include <fmt/format.h>
 #include <limits>
 
 namespace server {

@@ -4,6 +4,8 @@
 #include "server/rules/Wallet.h"
 #include "server/storage/Players.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 

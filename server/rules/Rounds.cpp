@@ -4,6 +4,7 @@
 #include "server/storage/Table.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <numeric>
 #include <utility>
 

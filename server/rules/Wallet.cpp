@@ -2,6 +2,8 @@
 
 #include "server/rules/Treasures.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "server/storage/Schema.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace server {

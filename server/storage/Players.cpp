@@ -2,6 +2,8 @@
 
 #include "server/storage/Table.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/MenuItem.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 bool RoomDetailPopupLayer::init(int roomId) {

@@ -14,6 +14,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
+#include <fmt/format.h>
+
 UnlockSecretRoomPopupLayer* UnlockSecretRoomPopupLayer::create(int roomId) {
     return engine::make<UnlockSecretRoomPopupLayer>(roomId);
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/NineSliceSprite.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 AchievementsCellLayer* AchievementsCellLayer::create(const Achievement& achievement, AchievementsPopupLayer* owner) {

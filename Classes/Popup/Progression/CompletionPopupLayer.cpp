@@ -5,6 +5,8 @@
 #include "Services/Database/DataUtils.h"
 #include "engine/scene/Sprite.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 CompletionPopupLayer* CompletionPopupLayer::create(const std::string& roomImage, const std::string& progress,

@@ -6,6 +6,8 @@
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/scene/Sprite.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 using namespace engine;

@@ -7,6 +7,8 @@
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/text/Label.h"
 
+#include <fmt/format.h>
+
 LoginRewardPopupLayer2* LoginRewardPopupLayer2::create(int treasuresCollected, int treasureReward, int loginDays,
                                                        int loginReward) {
     return engine::make<LoginRewardPopupLayer2>(treasuresCollected, treasureReward, loginDays, loginReward);

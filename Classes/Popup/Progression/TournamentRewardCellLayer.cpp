@@ -5,6 +5,8 @@
 #include "Popup/Progression/Standings.h"
 #include "engine/scene/Sprite.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {

@@ -11,6 +11,8 @@
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/scene/Sprite.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {

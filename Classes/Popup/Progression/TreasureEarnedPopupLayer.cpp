@@ -4,6 +4,8 @@
 #include "CCExtensions/SlideLayer.h"
 #include "engine/scene/Sprite.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 TreasureEarnedPopupLayer* TreasureEarnedPopupLayer::create(const Find& find) {

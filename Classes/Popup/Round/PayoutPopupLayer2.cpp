@@ -10,6 +10,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {

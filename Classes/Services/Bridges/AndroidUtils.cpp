@@ -3,7 +3,7 @@
 #include "Services/PlayerState/Keys.h"
 #include "engine/platform/Jni.h"
 
-#include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include <atomic>
 
