@@ -3,6 +3,7 @@
 #include "CCExtensions/CCRadioMenu.h"
 #include "CCExtensions/MediaUtils.h"
 #include "Popup/Lobby/GuestFacebookPopupLayer.h"
+#include "Popup/Social/GiftRequestPopupLayer2.h"
 #include "ReferralPopupLayer.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "UserProfile/UserProfileAvatarFramePopupLayer.h"
@@ -137,4 +138,6 @@ void UserProfilePopupLayer::fbConnectButtonTapped() {
 void UserProfilePopupLayer::giftButtonTapped() {
     if (UserUtils::getFacebookId().empty())
         openPopup(GuestFacebookPopupLayer::create(), this);
+    else
+        openPopup(GiftRequestPopupLayer2::create(), this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Popup/Popup.h"
+#include "Popup/Social/GiftAlertOwner.h"
 
 namespace engine {
 class Label;
@@ -10,7 +11,7 @@ class Sprite;
 class CCRadioMenu;
 
 /// Who the player is, down its left side, beside one of five tabs.
-class UserProfilePopupLayer final : public Popup, public PopupCallbackDelegate {
+class UserProfilePopupLayer final : public Popup, public PopupCallbackDelegate, public GiftAlertOwner {
 public:
     enum class Tab { None = 0, Stats = 1, Inventory = 2, Daubers = 3, AvatarFrames = 4, Settings = 5 };
 
@@ -22,7 +23,7 @@ public:
     void loadUserInformation();
     void refreshAvatarFrame();
     /// Also tells the lobby, when it lies on it.
-    void setGiftAlert(int count);
+    void setGiftAlert(int count) override;
 
     void resetChildrenTouchPriority() override;
 

@@ -2,7 +2,6 @@
 
 #include "CCExtensions/CommonUtils.h"
 #include "Inventory/AvatarFrames.h"
-#include "Inventory/InventoryHomeLayer.h"
 #include "Services/Bridges/FBUtils.h"
 #include "Services/Database/DataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
@@ -84,6 +83,6 @@ void UserProfilePopupLayer::refreshAvatarFrame() {
 void UserProfilePopupLayer::setGiftAlert(int count) {
     _giftNumBg->setVisible(count != 0);
     _giftNumLabel->setString(std::to_string(count));
-    if (auto* lobby = dynamic_cast<InventoryHomeLayer*>(getParent()))
+    if (auto* lobby = dynamic_cast<GiftAlertOwner*>(getParent()))
         lobby->setGiftAlert(count);
 }

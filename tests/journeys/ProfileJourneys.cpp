@@ -3,6 +3,7 @@
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Lobby/GuestFacebookPopupLayer.h"
 #include "Popup/Shop/ShopPopupLayer.h"
+#include "Popup/Social/GiftRequestPopupLayer2.h"
 #include "ReferralPopupLayer.h"
 #include "Services/Bridges/FBUtils.h"
 #include "Services/PlayerState/UserUtils.h"
@@ -259,7 +260,6 @@ TEST_F(ProfileJourney, AFacebookPlayerPostsAnInvitationAndLogsOut) {
     openProfile();
     screenshot("profile-facebook");
     EXPECT_FALSE(sees("_fbConnectButton"));
-    EXPECT_NE(textOf("_giftNumLabel"), "0");
 
     choose("_inviteButton");
     tap("ReferralPopupLayer::facebookButtonTapped");
@@ -275,6 +275,19 @@ TEST_F(ProfileJourney, AFacebookPlayerPostsAnInvitationAndLogsOut) {
     waitFor<PlayMethodLayer>();
     EXPECT_FALSE(UserUtils::getFBLoginFlag());
     EXPECT_FALSE(FBUtils::isConnect());
+}
+
+TEST_F(ProfileJourney, AGiftAcceptedFromTheProfileLowersBothBadges) {
+    loginWithFacebook();
+    openProfile();
+    const int waiting = std::stoi(textOf("_giftNumLabel"));
+    choose("_giftButton");
+    tap(Target("Accept").nth(0));
+    answerDialog("Cancel");
+    dismiss<GiftRequestPopupLayer2>();
+    EXPECT_EQ(textOf("_giftNumLabel"), std::to_string(waiting - 1));
+    closeProfile();
+    EXPECT_EQ(textOf(named("giftBadge")), std::to_string(waiting - 1));
 }
 
 TEST_P(SpoiledProfileJourney, EveryTabLeavesAWayOn) {
