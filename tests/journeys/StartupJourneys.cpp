@@ -164,6 +164,57 @@ TEST_F(StartupJourney, FacebookTakesOverTheGuestsProgressAndPaysTheReward) {
     screenshot("lobby-facebook");
 }
 
+TEST_F(StartupJourney, StartingAfreshWithFacebookLeavesTheGuestAlone) {
+    loginAsGuest();
+    server.editPlayer([](server::Player& player) { player.coins = 7777; });
+    const int guest = UserUtils::getPlayerId();
+    tap("Log in");
+    tap("Continue");
+    chooseFacebook();
+    tap("Start afresh");
+    waitUntil("the new player", [&] { return UserUtils::getPlayerId() != guest; });
+    EXPECT_EQ(wire.count("user/fb_link"), 0);
+    EXPECT_EQ(server.playerIds().size(), 2U);
+    EXPECT_TRUE(UserUtils::getFBLoginFlag());
+    EXPECT_LT(UserUtils::getCoinCount(), 7777);
+}
+
+TEST_F(StartupJourney, AFacebookPlayerIsLoggedInAtTheNextLaunchWithoutATap) {
+    earlierLaunch([&] { loginWithFacebook(); });
+    skipGreetings();
+    launch();
+    waitForLobby();
+    EXPECT_TRUE(seesText("Robin Reed"));
+    EXPECT_EQ(server.playerIds().size(), 1U);
+}
+
+TEST_F(StartupJourney, ACancelledRefusedOrBrokenFacebookLoginCanBeTriedAgain) {
+    loginAsGuest();
+    tap("Log in");
+    tap("Continue");
+    tap("Log in with Facebook");
+    answerDialog("Cancel");
+
+    // A refusal ends the Facebook session, so the next try asks for the account again.
+    wire.refuse("user/login", "This account is resting.");
+    tap("Play as Guest");
+    tap("Connect");
+    answerDialog("Log In", std::nullopt, "Robin Reed");
+    waitForText("This account is resting.");
+    tap("Ok");
+
+    wire.spoil("user/fb_link", Fault::Dropped);
+    chooseFacebook();
+    tap("Move it");
+    tap("_close");
+    tap("Log in with Facebook");
+    tap("Move it");
+    tap("clickOK");
+    waitForLobby();
+    EXPECT_TRUE(seesText("Robin Reed"));
+    EXPECT_EQ(server.playerIds().size(), 1U);
+}
+
 TEST_F(StartupJourney, TheTenMinuteCheckLearnsOfAPromotion) {
     loginAsGuest();
     server.editConditions([](server::Conditions& conditions) { conditions.promotion = true; });
