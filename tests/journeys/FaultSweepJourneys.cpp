@@ -10,8 +10,9 @@ namespace {
 
 using Game = test::GameRig;
 using Action = std::function<void(Game&)>;
+struct WayToLobby final {};
 /// A text is a button of the game's, or of a dialog.
-using Step = std::variant<const char*, Action>;
+using Step = std::variant<const char*, Action, WayToLobby>;
 
 /// Something that a player does, starting from the lobby, and the requests that are sent for it.
 struct Errand final {
@@ -49,6 +50,9 @@ void restartWithNewCatalogue(Game& game) {
 void restartWithNewMedia(Game& game) {
     game.server.editConditions([](server::Conditions& conditions) { ++conditions.mediaVersion; });
     scene().goToLoading();
+}
+void forgetTutorial(Game& game) {
+    game.server.editPlayer([](server::Player& player) { player.tutorialDone = false; });
 }
 void oweDailyBonus(Game& game) {
     game.server.editPlayer([](server::Player& player) { --player.bonusDay; });
@@ -116,6 +120,7 @@ const Area areas[] = {
          {{"res_med_item_list", "medias.zip"}, {}, {restartWithNewMedia}},
          {{"user/login"}, {logOut}, {"Play as Guest", "No, thanks"}},
          {{"game/refund", "game/refund_auto_daub"}, {loseRound}, {"Reconnect", "Play as Guest", "No, thanks"}},
+         {{"tutor/cmplt"}, {forgetTutorial, logOut}, {WayToLobby()}},
          {{"user_rank_reward"}, {}, {arrive}},
      }},
     {"Lobby",
@@ -192,8 +197,10 @@ private:
                 return;
             if (const auto* action = std::get_if<Action>(&step))
                 (*action)(*this);
+            else if (const auto* button = std::get_if<const char*>(&step))
+                pressButton(*button, interrupted);
             else
-                pressButton(std::get<const char*>(step), interrupted);
+                findWayToLobby(interrupted);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "Inventory/Carousel.h"
+#include "Layer/TutorialLayer.h"
 #include "MainScene.h"
 #include "Popup/Popup.h"
 #include "Services/Model/Currency.h"
@@ -23,13 +24,19 @@ constexpr const char* exits[] = {"Retry",
                                  "vip_combo.png",
                                  "Lobby",
                                  "noAutoDaubTapped",
-                                 "Play as Guest"};
+                                 "Play as Guest",
+                                 "startTutorialTapped",
+                                 "tutEnterRoom"};
 
-constexpr int mostTries = 40;
+constexpr int mostTries = 150;
 
 } // namespace
 
 bool RoughJourney::takeAnExit() {
+    if (const auto* tutorial = find<TutorialLayer>()) {
+        tap(tutorial->getCanTouchRect().center());
+        return true;
+    }
     // A page of the shop is a popup without an exit of its own, so the popups beneath are tried too.
     std::vector<test::Sighting> layers = ofType<Popup>().matches();
     if (layers.empty())
@@ -47,8 +54,10 @@ bool RoughJourney::takeAnExit() {
     return false;
 }
 
-void RoughJourney::findWayToLobby() {
+void RoughJourney::findWayToLobby(const std::function<bool()>& interrupted) {
     for (int tries = 0; tries < mostTries; ++tries) {
+        if (interrupted())
+            return;
         advance(0.5);
         waitUntil("the loading indicator to go", [this] { return !isLoading() || java().dialog(); });
         refundRecorded = refundRecorded || UserUtils::getRefundType() > RefundType::None;

@@ -6,7 +6,7 @@
 class RoughJourney : public Journey {
 protected:
     /// Presses whatever leads out of the topmost popup or screen, until the lobby lies open. Fails where nothing does.
-    void findWayToLobby();
+    void findWayToLobby(const std::function<bool()>& interrupted = [] { return false; });
     /// Logs in again, after which no refund may be owed and the game must know the server's balances.
     void expectBooksToAgreeAfterLogin();
 
