@@ -3,6 +3,8 @@
 #include "AppDelegate.h"
 #include "Ingame/InGameRoomViewLayer.h"
 #include "MainScene.h"
+#include "Services/Database/DataUtils.h"
+#include "Services/PlayerState/UserUtils.h"
 
 #include <variant>
 
@@ -24,6 +26,7 @@ struct Errand final {
 struct Area final {
     const char* name;
     std::vector<Errand> errands;
+    bool withFacebook = false;
 };
 
 std::ostream& operator<<(std::ostream& stream, const Area& area) {
@@ -69,6 +72,20 @@ void offerOtherLooks(Game& game) {
     constexpr int starDauber = 134001;
     constexpr int cloverFrame = 144001;
     game.server.editPlayer([&](server::Player& player) { player.items[starDauber] = player.items[cloverFrame] = 1; });
+}
+void pickTreasure(Game& game) {
+    constexpr int daisy = 110101;
+    game.tap(tagged(daisy));
+}
+void receiveGift(Game& game) {
+    constexpr int freeChips = 160401;
+    DataUtils::insertFBGiftNotification({.fbId = UserUtils::getFacebookId(),
+                                         .fbReqId = "gift" + std::to_string(game.wire.count()),
+                                         .fromPid = 1,
+                                         .fromFbId = "9001",
+                                         .fromFbName = "Olivia Hart",
+                                         .itemId = freeChips,
+                                         .type = FB_APPREQUEST_TYPE::Gift});
 }
 void sitDown(Game& game) {
     game.enterRoom("Clover Meadow");
@@ -141,6 +158,14 @@ const Area areas[] = {
           {"dauberButtonTapped", "Use"}},
          {{"user/set_frame"}, {offerOtherLooks, "profileButtonTapped"}, {"avatarFrameButtonTapped", "Use"}},
      }},
+    {"Social",
+     {
+         {{"user_collection_list"}, {}, {"treasureButtonTapped"}},
+         {{"user_item_list"}, {"treasureButtonTapped"}, {"Clover Meadow"}},
+         {{"item/buy"}, {"treasureButtonTapped", "Clover Meadow", pickTreasure}, {"_moneyButton"}},
+         {{"item/claim_gift"}, {receiveGift, "giftCenterButtonTapped"}, {"Accept"}},
+     },
+     true},
     {"WaitingRoom",
      {
          {{"game/enter_room", "sub_room_status"}, {}, {tapRoom}},
@@ -223,7 +248,10 @@ private:
 };
 
 TEST_P(FaultSweep, EverySpoiledRequestLeavesAWayOnAndTheBooksRight) {
-    loginAsGuest();
+    if (GetParam().withFacebook)
+        loginWithFacebook();
+    else
+        loginAsGuest();
     server.editConditions([](server::Conditions& conditions) { conditions.houseBalls = 99; });
     changePlayer([](server::Player& player) {
         player.level = 20; // Far from the next one, whose popup would cover the payout.
