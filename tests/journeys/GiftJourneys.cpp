@@ -103,7 +103,9 @@ TEST_F(GiftJourney, AsksAreAnsweredAndFreeGiftsSentUpToTheDailyLimit) {
     openGifts();
     EXPECT_FALSE(seesText("Olivia") || seesText("Noah"));
     EXPECT_FALSE(seesText("Greta"));
-    tap(engine::Vec2(449, 26));
+    const engine::Vec2 buttonBelowTheList(449, 26);
+    tap(buttonBelowTheList);
+    EXPECT_FALSE(isLoading());
     drag({250, 100}, {250, 300});
     tap(inRow("clickSend", "to Greta Lund"));
     answerDialog("Send", {{"Greta Lund"}});

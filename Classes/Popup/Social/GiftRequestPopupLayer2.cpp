@@ -60,6 +60,9 @@ bool GiftRequestPopupLayer2::init() {
 
 void GiftRequestPopupLayer2::fbFriends(const std::vector<FBFriend>& friends) {
     _friends = friends;
+    // A row that waits for its answer still needs its nodes.
+    if (_accepting || _sending)
+        return;
     loadReceivePage();
     hideLoading();
 }
