@@ -59,7 +59,9 @@ void LoadingLayer::updatePercentage() {
 }
 
 void LoadingLayer::checkServerVersionForUpdate() {
-    if (const std::string version = UpdateUtils::getAppVersion(); UserUtils::getDBSchemaVersion() != version) {
+    // A catalogue that cannot be read cannot be rewritten either, so a damaged one is deployed anew as well.
+    const std::string version = UpdateUtils::getAppVersion();
+    if (UserUtils::getDBSchemaVersion() != version || UpdateUtils::getDataVersion().dataVer < 0) {
         ShopPackageDataUtils::setNeedRefreshCacheOnForPromotion();
         if (!DataUtils::initDB() || !DataUtils::initUserDB())
             return showUpdateVersionPopup(false);

@@ -8,6 +8,7 @@
 #include "engine/platform/Jni.h"
 #include "tests/support/OffscreenContext.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,11 +100,16 @@ void Rig::earlierLaunch(const std::function<void()>& steps, Ending ending) {
     if (child == 0)
         playAsChild(steps, ending, clockPipe[1]);
     int status = -1;
-    if (child < 0 || waitpid(child, &status, 0) != child || status != 0)
+    const bool ended = child > 0 && waitpid(child, &status, 0) == child;
+    const bool struck = ended && ending == Ending::Killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (!struck && (!ended || status != 0))
         fail("The earlier launch failed, with status " + std::to_string(status));
 
-    std::int64_t endTime = 0;
-    EXPECT_GT(read(clockPipe[0], &endTime, sizeof endTime), 0);
+    // A launch that had itself killed could not tell its time, but none lasts an hour.
+    std::int64_t endTime = engine::Clock::nowSeconds() + 3600;
+    if (!struck) {
+        EXPECT_GT(read(clockPipe[0], &endTime, sizeof endTime), 0);
+    }
     ::close(clockPipe[0]);
     ::close(clockPipe[1]);
     engine::Clock::useVirtualTime(endTime + 1);
