@@ -78,6 +78,8 @@ void Rig::prepare() {
 void Rig::launch(Resolution resolution) {
     if (_context)
         fail("The game launches once in a process: play the first launch in earlierLaunch");
+    if (std::getenv("MERROWDALE_SD"))
+        resolution = Resolution::SD;
     _resolution = resolution;
     _context = std::make_unique<OffscreenContext>(frameWidth(resolution), frameHeight(resolution));
     prepare();
