@@ -65,7 +65,10 @@ Popup* Popup::getTopMostPopup(Node* node) {
 
 Node* Popup::topmostParent() {
     Node* screen = mainScene()->getLayer();
-    Node* popup = getTopMostPopup(screen);
+    Popup* popup = getTopMostPopup(screen);
+    // The profile's tabs open their popups inside its container.
+    while (Popup* inner = popup ? getTopMostPopup(popup->_popupContainerLayer) : nullptr)
+        popup = inner;
     return popup ? popup : screen;
 }
 

@@ -106,6 +106,18 @@ TEST_F(ProfileJourney, TheInventoryLeadsToTheShopAndShowsWhatWasBought) {
     closeProfile();
 }
 
+TEST_F(ProfileJourney, AnErrorOverItsShopKeepsTouchesFromTheShop) {
+    loginAsGuest();
+    openProfile("inventoryButtonTapped");
+    choose("chipButtonTapped");
+    wire.spoil("item/buy", Fault::NoGetInfo);
+    choose("25 Chips");
+    waitFor<ConnectionErrorPopupLayer>();
+    choose("25 Chips");
+    EXPECT_EQ(wire.count("item/buy"), 1);
+    dismiss<ConnectionErrorPopupLayer>();
+}
+
 TEST_F(ProfileJourney, ADauberIsBoughtChosenColouredAndSeenInARound) {
     loginAsGuest();
     changePlayer([](server::Player& player) { player.level = 8; });
