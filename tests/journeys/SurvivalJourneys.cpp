@@ -32,8 +32,10 @@ protected:
     }
 
     void killSoonAfter(const Moment& moment) {
-        const std::chrono::microseconds delay(engine::Random::below(moment.microseconds));
+        const std::chrono::microseconds delay(moment.microseconds ? engine::Random::below(moment.microseconds) : 0);
         wire.intercept(moment.request, [delay](const server::Request&, const auto& serve) {
+            if (delay.count() == 0)
+                std::raise(SIGKILL);
             std::thread([delay] {
                 std::this_thread::sleep_for(delay);
                 std::raise(SIGKILL);
@@ -75,7 +77,8 @@ TEST_F(KilledPurchaseJourney, IsCreditedExactlyOnce) {
                 loginAsGuest();
                 rest();
                 openShop(ShopTab::Tokens);
-                killSoonAfter({"gpayment/verify", 4000});
+                // The first has been paid for, and the server never hears of it.
+                killSoonAfter({"gpayment/verify", purchase == 0 ? 0 : 4000});
                 buy("240 Gems");
                 answerDialog("Buy");
                 waitForText("Purchase Successful");
@@ -96,7 +99,9 @@ TEST_P(DamagedFilesJourney, CostOnlyWhatTheyHeld) {
     for (const auto& entry : fs::recursive_directory_iterator(dataFolder.path())) {
         if (entry.is_regular_file() && entry.path().string().find(GetParam()) != std::string::npos) {
             fs::resize_file(entry, entry.file_size() / 2);
-            std::fstream(entry.path(), std::ios::in | std::ios::out) << "damaged beyond its header";
+            // The rooms' pictures keep their headers, so that they fail only while they are decoded.
+            if (GetParam() != "_room_")
+                std::fstream(entry.path(), std::ios::in | std::ios::out) << "damaged beyond its header";
             ++damaged;
         }
     }

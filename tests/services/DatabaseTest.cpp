@@ -1,4 +1,9 @@
+#include "Services/PlayerState/UserUtils.h"
+#include "engine/storage/KeyValueStore.h"
 #include "tests/services/CatalogueFixture.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace testing;
 using Database::DBDataType;
@@ -63,6 +68,43 @@ TEST_F(Databases, ReadersGiveDefaultsForABrokenFile) {
     EXPECT_EQ(DataUtils::getItem(100).iid, 0);
     EXPECT_TRUE(DataUtils::hasOneOrMoreAppStoreItemWithoutPriceInfo());
     EXPECT_FALSE(storeData(2));
+}
+
+/// While it lives, no file grows beyond the given size: a write fails part of the way, as on a full disk.
+class FullDisk final {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _before{};
+};
+
+TEST_F(Databases, AFullDiskLeavesWhatWasStored) {
+    const auto savedCoins = [] {
+        return engine::KeyValueStore(engine::FileUtils::writableFolder()).getInt("CoinCount");
+    };
+    UserUtils::setCoinCount(5);
+    UserUtils::setPlayerName(std::string(40'000, 'n'));
+    for (const rlim_t room : {0, 2'000, 30'000}) {
+        const FullDisk full(room);
+        EXPECT_FALSE(storeData(2));
+        UserUtils::setCoinCount(6);
+    }
+    EXPECT_EQ(db.getDataVersion().dataVer, 1);
+    EXPECT_EQ(DataUtils::getAllRooms().size(), 3U);
+    EXPECT_EQ(savedCoins(), 5);
+
+    EXPECT_TRUE(storeData(2));
+    UserUtils::setLevel(1);
+    EXPECT_EQ(savedCoins(), 6) << "the next save makes up for it";
 }
 
 TEST_F(Databases, APatchSkipsItsFailingLines) {
