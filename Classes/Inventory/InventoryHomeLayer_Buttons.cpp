@@ -63,7 +63,9 @@ void InventoryHomeLayer::openCollection(int roomId, int zOrder) {
 
 void InventoryHomeLayer::tipsTapped(engine::Node* button) {
     const TipsObject* tip = _tipsVec.at(button->getUserData());
-    switch (tip ? tip->action : TipsObject::Action::None) {
+    if (!tip)
+        return;
+    switch (tip->action) {
     case TipsObject::Action::EnterRoom:
         MediaUtils::playEffect("click.mp3");
         return doEnterRoom(tip->actionValue);
@@ -72,8 +74,8 @@ void InventoryHomeLayer::tipsTapped(engine::Node* button) {
     case TipsObject::Action::OpenCollection:
         return openCollection(tip->actionValue, 1);
     case TipsObject::Action::OfferFacebook:
-        return offerFacebook();
+        return UserUtils::getFacebookId().empty() ? offerFacebook() : MediaUtils::playEffect("click.mp3");
     default:
-        return;
+        return MediaUtils::playEffect("click.mp3");
     }
 }
