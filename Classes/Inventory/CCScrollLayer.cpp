@@ -2,6 +2,7 @@
 
 #include "CCExtensions/MediaUtils.h"
 #include "Inventory/LevelButton.h"
+#include "Popup/Popup.h"
 #include "engine/actions/Actions.h"
 
 using namespace engine;
@@ -64,6 +65,9 @@ void CCScrollLayer::xtSwipeGesture(XTTouchDirection direction, float /*distance*
 void CCScrollLayer::xtTapGesture(Vec2 point) {
     auto* tile = getChildByTag<LevelButton>(_currentPage);
     if (!_delegate || !tile || tile->getRoomType() == LevelButton::Kind::Empty)
+        return;
+    // A tap is reported only once no second one can follow, and by then another button may have opened a popup.
+    if (dynamic_cast<Popup*>(Popup::topmostParent()))
         return;
     const Vec2 onPage = point - Vec2(_pageWidth * (_currentPage - 1), 0);
     if (infoArea.contains(onPage))

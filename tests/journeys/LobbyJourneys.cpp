@@ -112,6 +112,16 @@ TEST_F(LobbyJourney, TheCarouselTellsSwipesTapsAndFumblesApart) {
     EXPECT_TRUE(inTheMiddle("Starlight Station"));
 }
 
+TEST_F(LobbyJourney, ARoomsTapIsDroppedWhenAPopupHasOpenedSince) {
+    loginAsGuest();
+    const engine::Vec2 shop = aimAt("addCoinsTapped");
+    tap(tile);
+    tap(shop);
+    advance(2);
+    EXPECT_TRUE(sees<ShopPopupLayer>());
+    EXPECT_EQ(wire.count("game/enter_room"), 0);
+}
+
 TEST_F(LobbyJourney, RoomDetailsShowTheLevelOrEnter) {
     loginAsGuest();
     showRoom("Seashell Bay");
