@@ -49,9 +49,10 @@ void LoginRewardPopupLayer2::bonusClaimCallback(const ApiResponse& reply) {
     if (reply.failed())
         return showConnectionError(this);
     hideLoading();
+    if (!reply.refused())
+        UserUtils::setUserInfo(reply.getinfo);
+    MainScene::loadUserInfomation();
     if (reply.refused())
         return Message("Oh No!.", reply.err_msg).replace(*this);
-    UserUtils::setUserInfo(reply.getinfo);
-    MainScene::loadUserInfomation();
     removePopup();
 }

@@ -88,6 +88,8 @@ std::function<void()> PurchaseRunnable::run() const {
     case CommonIAPHelper::Settlement::Unverified:
         return tellOutcome(false, &Buyer::iapCallbackTransactionFail, "Paid, connection error, retry later",
                            StoreCode::PaidButUnverified);
+    case CommonIAPHelper::Settlement::CreditedNotConsumed:
+        return tellOutcome(true, &Buyer::iapCallbackTransactionSuccessErr);
     default:
         return tellOutcome(false, &Buyer::iapCallbackTransactionSuccessErr);
     }
