@@ -39,6 +39,7 @@ bool ConnectionErrorPopupLayer::init(const std::string& text, bool withClose, bo
     bind("_reconnect", _reconnect);
     bind("_reconnectLabel", _reconnectLabel);
     bind("_close", _close);
+    bind("_closeHint", _closeHint);
     onMenu("clickReconnect", &ConnectionErrorPopupLayer::clickReconnect);
     onMenu("clickClose", &ConnectionErrorPopupLayer::clickClose);
     if (!Popup::init() || !addCCBNode("ccbi/ConnectionErrorPopupLayer.ccbi"))
@@ -50,6 +51,7 @@ bool ConnectionErrorPopupLayer::init(const std::string& text, bool withClose, bo
     _reconnect->setVisible(withReconnect);
     _reconnect->setEnabled(withReconnect);
     _reconnectLabel->setVisible(withReconnect);
+    _closeHint->setVisible(withClose && !withReconnect);
     _page = page;
     return true;
 }

@@ -31,6 +31,7 @@ private:
     engine::RefPtr<engine::BitmapLabel> _label;
     engine::RefPtr<engine::BitmapLabel> _title;
     engine::RefPtr<engine::BitmapLabel> _reconnectLabel;
+    engine::RefPtr<engine::Node> _closeHint;
     engine::RefPtr<engine::MenuItem> _reconnect;
     engine::RefPtr<engine::MenuItem> _close;
     ConnectPage _page = ConnectPage::PlayMethod;

@@ -40,7 +40,7 @@ def meadow(c: Canvas) -> None:
     for post in range(8):
         c.rect(Box(424 + post * 20, 296 - post * 1.35, 6, 29), 3).fill(WHITE)
     tree(c, standing(30, 318, 150))
-    props(c, ("🐑", 480, 354, 44), ("🐑", 118, 300, 28), ("🌻", 24, 382, 58), ("🌻", 58, 386, 42), ("🌷", 546, 382, 36))
+    props(c, ("🐑", 480, 354, 44), ("🌻", 24, 382, 58), ("🌻", 58, 386, 42), ("🌷", 546, 382, 36))
 
 
 def _palm(c: Canvas, x: float, ground: float, height: float, lean: float) -> None:
