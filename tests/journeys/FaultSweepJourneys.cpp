@@ -3,7 +3,11 @@
 #include "AppDelegate.h"
 #include "Ingame/InGameRoomViewLayer.h"
 #include "MainScene.h"
+#include "Popup/Lobby/UnlockSecretRoomPopupLayer.h"
+#include "Services/Bridges/TrackingUtils.h"
 #include "Services/Database/DataUtils.h"
+#include "Services/PlayerState/ShopPackageDataUtils.h"
+#include "Services/PlayerState/UserData.h"
 #include "Services/PlayerState/UserUtils.h"
 
 #include <variant>
@@ -77,15 +81,46 @@ void pickTreasure(Game& game) {
     constexpr int daisy = 110101;
     game.tap(tagged(daisy));
 }
-void receiveGift(Game& game) {
-    constexpr int freeChips = 160401;
+constexpr int freeChips = 160401;
+void receive(Game& game, int itemId) {
     DataUtils::insertFBGiftNotification({.fbId = UserUtils::getFacebookId(),
                                          .fbReqId = "gift" + std::to_string(game.wire.count()),
                                          .fromPid = 1,
                                          .fromFbId = "9001",
                                          .fromFbName = "Olivia Hart",
-                                         .itemId = freeChips,
+                                         .itemId = itemId,
                                          .type = FB_APPREQUEST_TYPE::Gift});
+}
+void receiveGift(Game& game) {
+    receive(game, freeChips);
+}
+void receiveTicket(Game& game) {
+    constexpr int friendshipTicket = 170001;
+    receive(game, friendshipTicket);
+}
+void askAboutSecretRoom(Game& /*game*/) {
+    openPopup(UnlockSecretRoomPopupLayer::create(DataUtils::getAllSecretRoomIds().at(0)), Popup::topmostParent());
+}
+void openNotification(Game& /*game*/) {
+    for (const char* item : {"notice_id", "msg_id", "rwd_expiry"})
+        MobileGame::UserData::getInstance()->setDictionaryItem(Keys::pushNotificationInfo, item, "1");
+}
+void allowNotifications(Game& /*game*/) {
+    UserUtils::setNotificationFlag(true);
+}
+void sendReports(Game& /*game*/) {
+    ServerAPIUtils::gcmRegister("push-token");
+    MainScene::submitDeviceName();
+    TrackingUtils::sendFreeGiftEvent(FreeGiftEvent::Asked, freeChips);
+}
+void outdateShop(Game& /*game*/) {
+    ShopPackageDataUtils::setNeedRefreshCacheOnForPromotion();
+}
+void loseRoomPack(Game& /*game*/) {
+    std::filesystem::remove_all(DataUtils::roomFolder(152000));
+}
+void idle(Game& game) {
+    game.advance(600);
 }
 void sitDown(Game& game) {
     game.enterRoom("Clover Meadow");
@@ -150,6 +185,14 @@ const Area areas[] = {
          {{"user_item_list"}, {}, {"addPowerTapped"}},
          {{"item/buy"}, {"InventoryMenuLayer::addChipsTapped"}, {"10"}},
      }},
+    {"Background",
+     {
+         {{"notice/open"}, {openNotification}, {arrive}},
+         {{"notice/update_gcmdt", "user/chg_device_name", "track/add"}, {}, {sendReports}},
+         {{"shop_item_list", "iab_product_list"}, {outdateShop}, {"addCoinsTapped"}},
+         {{"152000"}, {loseRoomPack}, {arrive}},
+     }},
+    {"Idling", {{{"iab_promo_list"}, {}, {idle}}}},
     {"Profile",
      {
          {{"user_stats"}, {}, {"profileButtonTapped"}},
@@ -157,6 +200,9 @@ const Area areas[] = {
           {offerOtherLooks, "profileButtonTapped"},
           {"dauberButtonTapped", "Use"}},
          {{"user/set_frame"}, {offerOtherLooks, "profileButtonTapped"}, {"avatarFrameButtonTapped", "Use"}},
+         {{"user/update_gcmdt"},
+          {allowNotifications, "profileButtonTapped", "_settingsButton"},
+          {"_notificationOnButton"}},
      }},
     {"Social",
      {
@@ -164,6 +210,13 @@ const Area areas[] = {
          {{"user_item_list"}, {"treasureButtonTapped"}, {"Clover Meadow"}},
          {{"item/buy"}, {"treasureButtonTapped", "Clover Meadow", pickTreasure}, {"_moneyButton"}},
          {{"item/claim_gift"}, {receiveGift, "giftCenterButtonTapped"}, {"Accept"}},
+     },
+     true},
+    {"Facebook",
+     {
+         {{"/picture"}, {}, {arrive}},
+         {{"item/claim_ticket"}, {}, {receiveTicket}},
+         {{"user_room_status"}, {}, {askAboutSecretRoom}},
      },
      true},
     {"WaitingRoom",
@@ -269,5 +322,47 @@ TEST_P(FaultSweep, EverySpoiledRequestLeavesAWayOnAndTheBooksRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, FaultSweep, testing::ValuesIn(areas), testing::PrintToStringParamName());
+
+/// These requests change who is logged in, so each fault needs a game of its own.
+class AccountFaultSweep : public RoughJourney, public testing::WithParamInterface<Fault> {
+protected:
+    void spoilAndRecover(const char* request, const std::function<void()>& send) {
+        server.editPlayer([](server::Player& player) { player.coins = 7777; });
+        const int owner = UserUtils::getPlayerId();
+        wire.forgetRequests();
+        wire.spoil(request, GetParam());
+        send();
+        waitUntil(request, [&] { return wire.count(request) > 0; });
+        findWayToLobby();
+        expectBooksToAgreeAfterLogin();
+        EXPECT_GE(server.player(owner).coins, 7777);
+    }
+};
+
+TEST_P(AccountFaultSweep, Link) {
+    loginAsGuest();
+    tap("Log in");
+    tap("Continue");
+    chooseFacebook();
+    aimAt("Move it");
+    spoilAndRecover("user/fb_link", [&] { tap("Move it"); });
+}
+
+TEST_P(AccountFaultSweep, FacebookLogin) {
+    loginWithFacebook();
+    spoilAndRecover("user/login", [&] { logOut(*this); });
+}
+
+TEST_P(AccountFaultSweep, Logout) {
+    loginWithFacebook();
+    for (const char* button : {"profileButtonTapped", "_settingsButton"}) {
+        tap(button);
+        settle();
+        advance(0.5);
+    }
+    spoilAndRecover("user/logout", [&] { tap("Logout"); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, AccountFaultSweep, testing::ValuesIn(test::allFaults));
 
 } // namespace
