@@ -28,10 +28,10 @@ class Monkey : public RoughJourney {
 protected:
     void doSomething() {
         const std::pair<int, void (Monkey::*)()> habits[] = {
-            {420, &Monkey::tapAButton},  {45, &Monkey::tapTheMiddle}, {15, &Monkey::spoilARequest},
-            {120, &Monkey::tapAnywhere}, {60, &Monkey::tapTwice},     {90, &Monkey::dragAbout},
-            {40, &Monkey::typeRubbish},  {198, &Monkey::dawdle},      {10, &Monkey::leaveAWhile},
-            {2, &Monkey::loseContext},
+            {420, &Monkey::tapAButton},   {45, &Monkey::tapTheMiddle}, {15, &Monkey::spoilARequest},
+            {120, &Monkey::tapAnywhere},  {60, &Monkey::tapTwice},     {90, &Monkey::dragAbout},
+            {40, &Monkey::typeRubbish},   {198, &Monkey::dawdle},      {10, &Monkey::leaveAWhile},
+            {2, &Monkey::loseTheContext},
         };
         if (const auto dialog = java().dialog())
             return answerDialog(oneOf(dialog->buttons));
@@ -94,6 +94,8 @@ private:
         press(static_cast<engine::Key>(below(static_cast<int>(engine::Key::End) + 1)));
     }
     void dawdle() { advance(oneOf<double>({0.2, 0.5, 0.5, 1, 2, 12})); }
+    /// A pointer to the rig's own member would need an adjusted `this`, which the sanitizer mistakes for a bad one.
+    void loseTheContext() { loseContext(); }
     void leaveAWhile() {
         toBackground();
         skipTime(oneOf<double>({1, 20, 700, 90'000}));
