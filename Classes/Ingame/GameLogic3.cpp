@@ -6,6 +6,7 @@
 #include "engine/storage/FileUtils.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -67,15 +68,7 @@ void GameLogic3::initWinPattern() {
 
 void GameLogic3::parseWinPattern(std::string_view text, std::vector<WinPatterns>& list) {
     const Json::Value document = JsonReader::parse(text).value_or(Json::nullValue);
-    for (const JsonReader& entry : JsonReader(document)["win_pattern"].elements()) {
-        const std::vector<JsonReader> positions = entry["pattern"].elements();
-        if (!entry["id"].isInt() || !entry["pattern"].isArray() || !std::ranges::all_of(positions, &JsonReader::isInt))
-            continue;
-        WinPatterns& added = list.emplace_back();
-        added.id = entry["id"].asInt();
-        for (const JsonReader& position : positions)
-            added.pattern.push_back(position.asInt());
-    }
+    std::ranges::move(readWinPatterns(document), std::back_inserter(list));
 }
 
 std::vector<int> GameLogic3::getPatternById(int id) const {

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "Services/Replies/WinPatterns.h"
+
 #include <span>
 #include <string_view>
 #include <vector>
-
-/// A set of cell positions that wins.
-struct WinPatterns final {
-    int id = 0;
-    std::vector<int> pattern;
-};
 
 /// One cell as the bingo check sees it.
 struct cardCellType final {
