@@ -7,6 +7,8 @@
 #include "Services/Bridges/GAHelper.h"
 #include "Services/Database/UpdateUtils.h"
 #include "Services/PlayerState/Keys.h"
+#include "Services/Replies/RoomChat.h"
+#include "Services/Replies/RoundActions.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
 
@@ -49,17 +51,16 @@ void InGameBackgroundLayer::updateSubRoomStatusCallback(const ApiResponse& reply
         return;
     noticeChat(reply);
 
-    const JsonReader block = reply.info("sub_room_status");
-    if (!block["chance_left"].isNumber())
+    const RoundStatus round = readRoundStatus(reply);
+    if (!round.status)
         return updateSubRoomStatusErrorCallback(reply);
-    SubRoomStatus status;
-    status.update(block);
+    const SubRoomStatus& status = *round.status;
     showBingosLeft(status.chanceLeft);
     _gameHasStarted = _gameHasStarted || status.currentGameStart >= 1;
     if (!_gameHasStarted)
         return;
     _cardCountLabel->setString(fmt::format("{} cards in play", status.currentGameCardCount));
-    _winners.parseWinnerList(block["winners"], callbackAllowedObjects());
+    _winners.parseWinnerList(round.winners, callbackAllowedObjects());
     if (status.chanceLeft < 1)
         endGame(status);
 }
@@ -83,8 +84,7 @@ void InGameBackgroundLayer::onResumeGame(float /*seconds*/) {
 }
 
 void InGameBackgroundLayer::resumeGameCallBack(const ApiResponse& reply) {
-    SubRoomStatus status;
-    status.update(reply.info("sub_room_status"));
+    const SubRoomStatus status = readSubRoomStatus(reply);
     if (_drawBallCount > 0 && status.currentGameId == Keys::gameId.get())
         drawPrevBalls(
             _pace.ballsWithin(reply.srv_ts - status.currentGameStart - static_cast<int>(_room.firstBallDelay)));
@@ -93,7 +93,7 @@ void InGameBackgroundLayer::resumeGameCallBack(const ApiResponse& reply) {
 void InGameBackgroundLayer::noticeChat(const ApiResponse& reply) {
     if (_lastChatTs == -1)
         _lastChatTs = reply.srv_ts;
-    if (reply["chat_list"].size() > 0 && !_chatIndicator->isVisible()) {
+    if (!readRoomChat(reply).lines.empty() && !_chatIndicator->isVisible()) {
         _lastChatTs = reply.srv_ts;
         _chatIndicator->setVisible(true);
     }
@@ -139,7 +139,7 @@ void InGameBackgroundLayer::switchGame() {
 
 void InGameBackgroundLayer::switchGameCallBack(const ApiResponse& reply) {
     hideLoading();
-    if (!reply.succeeded() || reply["game_id"].isNull())
+    if (!reply.succeeded() || !readGameSwitch(reply).namesGame)
         return connectionError();
     const auto autoDaubCards = static_cast<int>(std::count(_autoDaubFlags.begin(), _autoDaubFlags.end(), true));
     mainScene()->goToWaitingRoomWithBuycard(_gameMode, _cardNum, autoDaubCards, _autoDaubEnabled, _autoDaubFlags,

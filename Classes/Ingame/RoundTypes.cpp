@@ -1,7 +1,5 @@
 #include "Ingame/RoundTypes.h"
 
-#include "Services/Server/JsonReader.h"
-
 #include <utility>
 
 CellType cellTypeOf(PowerItemId item) {
@@ -22,16 +20,4 @@ CellType cellTypeOf(PowerItemId item) {
             return type;
     }
     return CellType::None;
-}
-
-void SubRoomStatus::update(const JsonReader& block) {
-    if (!block.isObject())
-        return;
-    chanceLeft = block["chance_left"].asInt();
-    currentGameId = block["current_game_id"].asString();
-    nextGameId = block["next_game_id"].asString();
-    currentGameStart = block["current_game_ts"].asInt();
-    nextGameStart = block["next_game_ts"].asInt();
-    currentGameCardCount = block["current_game_card_cnt"].asInt();
-    nextGameCardCount = block["next_game_card_cnt"].asInt();
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
-
-class JsonReader;
+#include "Services/Replies/SubRoomStatus.h"
 
 namespace bingo {
 inline constexpr int cardSide = 5;
@@ -58,28 +56,3 @@ enum class CellType {
 };
 
 [[nodiscard]] CellType cellTypeOf(PowerItemId item);
-
-/// A room's state as the server reports it. Times are epoch seconds.
-struct SubRoomStatus final {
-    /// From a "sub_room_status" block; without one nothing changes.
-    void update(const JsonReader& block);
-
-    int roomId = 0;
-    int subRoomId = 0;
-    int chanceLeft = 0; ///< Bingos still to be won in the running game.
-    std::string currentGameId;
-    std::string nextGameId;
-    int currentGameStart = 0; ///< By the server's clock.
-    int nextGameStart = 0;    ///< Below 1 when no next game is planned.
-    int localStart = 0;       ///< The current game's start by this device's clock.
-    int currentGameCardCount = 0;
-    int nextGameCardCount = 0;
-};
-
-/// One entry of the winners strip.
-struct WinnerInfo final {
-    int playerId = -1;
-    std::string facebookId;
-    std::string avatar;
-    int avatarFrame = 0;
-};

@@ -62,18 +62,12 @@ Node* createPlaceBadge(int place) {
 
 } // namespace
 
-void WinnersStrip::parseWinnerList(JsonReader entries, const CallbackTarget& target) {
-    int frame = 0;
-    int place = 0;
-    for (const JsonReader entry : entries.elements()) {
-        frame = entry["frame"].asInt(frame);
-        place = entry["place"].asInt(place);
+void WinnersStrip::parseWinnerList(const std::vector<PlacedWinner>& entries, const CallbackTarget& target) {
+    for (const auto& [place, winner] : entries) {
         if (place <= _lastPlace)
             continue;
         _lastPlace = place;
-        const std::string facebookId = entry["fbid"].asString();
-        _winners.push_back(
-            {entry["pid"].asInt(-1), facebookId == "null" ? "" : facebookId, entry["avatar"].asString(), frame});
+        _winners.push_back(winner);
         addWinnerToArray(_winners.back(), place, target);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "Ingame/RoundTypes.h"
 #include "Services/Server/CallbackRegistry.h"
-#include "Services/Server/JsonReader.h"
 #include "engine/scene/Node.h"
 
 /// The column of those who have won in this game. They are taken in as the server lists them, and shown one by one.
@@ -11,7 +10,7 @@ public:
     void setNode(engine::Node* strip) { _strip = strip; }
 
     /// Takes in the places above the last one taken in. Facebook pictures are loaded for the target.
-    void parseWinnerList(JsonReader entries, const CallbackTarget& target);
+    void parseWinnerList(const std::vector<PlacedWinner>& entries, const CallbackTarget& target);
     /// Reveals one more winner, if there is one.
     void winnerImageUpdate();
     void resetWinnerList();

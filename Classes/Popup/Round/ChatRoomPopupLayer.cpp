@@ -85,7 +85,7 @@ void ChatRoomPopupLayer::skipGetChatMessageCallback(const ApiResponse& /*reply*/
 
 void ChatRoomPopupLayer::getChatMessageCallback(const ApiResponse& reply) {
     --_requestsInFlight;
-    for (const JsonReader& entry : reply["chat_list"].elements())
+    for (const ChatLine& entry : readRoomChat(reply).lines)
         addLine(entry);
     _lastTs = reply.srv_ts;
     if (_lines.size() > keptLines) {
@@ -95,16 +95,13 @@ void ChatRoomPopupLayer::getChatMessageCallback(const ApiResponse& reply) {
     _messageLayer->setPositionY(_totalHeight - 150);
 }
 
-void ChatRoomPopupLayer::addLine(JsonReader entry) {
-    // The server sends each message in its quotes.
-    const std::u32string quoted = utf8::decode(entry["msg"].asString());
-    const std::string message = quoted.size() < 2 ? "" : utf8::encode(quoted.substr(1, quoted.size() - 2));
-    const std::string line = utf8::prefix(entry["frm_name"].asString() + ": " + message, longestLine);
+void ChatRoomPopupLayer::addLine(const ChatLine& entry) {
+    const std::string line = utf8::prefix(entry.senderName + ": " + entry.message, longestLine);
 
     auto* label = TrueTypeLabel::create(line, font, fontSize, {400, 0}, TextAlignment::Left, VerticalAlignment::Center);
     if (!label)
         return;
-    label->setColor(entry["frm_pid"].asInt() == UserUtils::getPlayerId() ? colors::blue : colors::black);
+    label->setColor(entry.senderId == UserUtils::getPlayerId() ? colors::blue : colors::black);
     label->setAnchorPoint({0, 1});
     label->setPosition(20, 250 - std::trunc(_totalHeight));
     _totalHeight += label->getContentSize().height + 5;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Popup/Popup.h"
+#include "Services/Replies/RoomChat.h"
 #include "engine/widgets/EditBox.h"
 
 #include <deque>
@@ -25,7 +26,7 @@ private:
     void getChatMessage();
     void getChatMessageCallback(const ApiResponse& reply);
     void skipGetChatMessageCallback(const ApiResponse& reply);
-    void addLine(JsonReader entry);
+    void addLine(const ChatLine& entry);
     void sendButtonTapped();
     void sendChatMessage();
 

@@ -1,0 +1,13 @@
+#include "Services/Replies/RoundActions.h"
+
+PowerItemDraw readPowerItemDraw(const ApiResponse& reply) {
+    return {reply["iid"].asInt()};
+}
+
+BingoAnswer readBingoAnswer(const ApiResponse& reply) {
+    return {reply["bingo"].asInt()};
+}
+
+GameSwitch readGameSwitch(const ApiResponse& reply) {
+    return {!reply["game_id"].isNull()};
+}

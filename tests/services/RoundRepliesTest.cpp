@@ -1,0 +1,92 @@
+#include "Services/Replies/RoomChat.h"
+#include "Services/Replies/SubRoomStatus.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// A successful reply with those members; its "getinfo" is what the blocks are read from.
+ApiResponse replyOf(std::string_view members) {
+    ApiResponse reply;
+    reply.suc = ApiResponse::Success;
+    reply.reply = JsonReader::parse(members).value();
+    reply.getinfo = reply.reply["getinfo"];
+    return reply;
+}
+
+ApiResponse statusReply(std::string_view block) {
+    return replyOf(fmt::format(R"({{"getinfo": {{"sub_room_status": {}}}}})", block));
+}
+
+TEST(RoundReplies, AStatusCountsOnlyWithANumberOfBingosLeft) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"chance_left": 3})", true},
+        {R"({"chance_left": 2.5})", true},
+        {R"({"chance_left": "3"})", false},
+        {R"({"chance_left": null})", false},
+        {R"({})", false},
+        {R"([3])", false},
+    };
+    for (const auto& [block, counts] : cases)
+        EXPECT_EQ(readRoundStatus(statusReply(block)).status.has_value(), counts) << block;
+
+    const SubRoomStatus status = *readRoundStatus(statusReply(R"({"chance_left": 4, "current_game_id": 17,
+        "next_game_id": "g2", "current_game_ts": 1000, "next_game_ts": "1010", "current_game_card_cnt": 12})"))
+                                      .status;
+    EXPECT_EQ(std::tuple(status.chanceLeft, status.currentGameId, status.nextGameId, status.currentGameStart,
+                         status.nextGameStart, status.currentGameCardCount, status.nextGameCardCount),
+              std::tuple(4, "", "g2", 1000, 0, 12, 0));
+}
+
+TEST(RoundReplies, AMissingStatusLeavesTheOneKnownAsItWas) {
+    SubRoomStatus known;
+    known.roomId = 7;
+    known.chanceLeft = 5;
+    known.currentGameId = "g1";
+    known.localStart = 99;
+    known.update(replyOf(R"({"getinfo": {"sub_room_status": []}})").info("sub_room_status"));
+    EXPECT_EQ(std::tuple(known.roomId, known.chanceLeft, known.currentGameId, known.localStart),
+              std::tuple(7, 5, "g1", 99));
+
+    known.update(statusReply(R"({"current_game_id": "g3"})").info("sub_room_status"));
+    EXPECT_EQ(std::tuple(known.roomId, known.chanceLeft, known.currentGameId, known.localStart),
+              std::tuple(7, 0, "g3", 99));
+    EXPECT_EQ(readSubRoomStatus(replyOf("{}")).currentGameId, "");
+}
+
+TEST(RoundReplies, AWinnerWithoutAPlaceOrAFrameHasThoseOfTheOneBefore) {
+    const RoundStatus round = readRoundStatus(statusReply(R"({"chance_left": 1, "winners": [
+        {"pid": 5, "fbid": "null", "avatar": "57.jpg", "frame": 144003, "place": 1},
+        {"pid": "6", "fbid": "100200", "place": 2},
+        {"frame": 144009, "place": null},
+        7]})"));
+    ASSERT_EQ(round.winners.size(), 4U);
+    const auto row = [&](std::size_t index) {
+        const auto& [place, winner] = round.winners[index];
+        return std::tuple(place, winner.playerId, winner.facebookId, winner.avatar, winner.avatarFrame);
+    };
+    EXPECT_EQ(row(0), std::tuple(1, 5, "", "57.jpg", 144003));
+    EXPECT_EQ(row(1), std::tuple(2, -1, "100200", "", 144003));
+    EXPECT_EQ(row(2), std::tuple(2, -1, "", "", 144009));
+    EXPECT_EQ(row(3), std::tuple(2, -1, "", "", 144009));
+    EXPECT_THAT(readRoundStatus(statusReply(R"({"chance_left": 1, "winners": {"place": 1}})")).winners, IsEmpty());
+}
+
+TEST(RoundReplies, ChatLinesLoseTheQuotesThatTheyComeIn) {
+    const RoomChat chat = readRoomChat(replyOf(R"({"chat_list": [
+        {"msg": "\"héllo 🎉\"", "frm_name": "Ann", "frm_pid": 12},
+        {"msg": "\"", "frm_name": 5, "frm_pid": "12"},
+        {"msg": 7}]})"));
+    ASSERT_EQ(chat.lines.size(), 3U);
+    EXPECT_THAT(chat.lines[0], FieldsAre("héllo 🎉", "Ann", 12));
+    EXPECT_THAT(chat.lines[1], FieldsAre("", "", 0));
+    EXPECT_THAT(chat.lines[2], FieldsAre("", "", 0));
+    EXPECT_THAT(readRoomChat(replyOf(R"({"chat_list": {"msg": "\"hi\""}})")).lines, IsEmpty());
+}
+
+} // namespace
