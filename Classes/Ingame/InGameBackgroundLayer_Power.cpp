@@ -5,6 +5,7 @@
 #include "Layer/TutorialLayer.h"
 #include "Popup/Common/Message.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/RoundActions.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/widgets/MenuItem.h"
@@ -156,7 +157,7 @@ void InGameBackgroundLayer::getPowerCallback(const ApiResponse& reply) {
         showPowerBar(_powerScale.steps);
         return showUnstableConnection();
     }
-    _pendingItem = PowerItemId{reply["iid"].asInt()};
+    _pendingItem = PowerItemId{readPowerItemDraw(reply).iid};
     _noStock = _pendingItem == PowerItemId::None;
     showPowerItem();
 }

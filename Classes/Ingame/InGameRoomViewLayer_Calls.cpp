@@ -5,6 +5,7 @@
 #include "Layer/TutorialLayer.h"
 #include "Popup/Common/Message.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/RoundActions.h"
 #include "engine/core/Clock.h"
 
 using namespace engine;
@@ -87,7 +88,7 @@ void InGameRoomViewLayer::sendBingoRequest() {
 
 void InGameRoomViewLayer::bingoReplyCallBack(const ApiResponse& reply) {
     if (reply.succeeded())
-        _tally.confirmCall(reply["bingo"].asInt());
+        _tally.confirmCall(readBingoAnswer(reply).bingo);
     if (InGameCardData* card = deck().getCardDataProcessingBingo())
         card->callState = BingoCallState::Answered;
 }

@@ -10,6 +10,8 @@
 #include "Popup/Round/PayoutPopupLayer2.h"
 #include "Services/Bridges/GAHelper.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/EnteredRoom.h"
+#include "Services/Replies/RoundClaim.h"
 
 using namespace engine;
 
@@ -17,23 +19,22 @@ namespace {
 
 constexpr int treasureType = static_cast<int>(ItemType::Treasure);
 
-void readClaim(const ApiResponse& reply, RewardObject& reward) {
-    static constexpr std::pair<const char*, int RewardObject::*> figures[] = {
-        {"exp", &RewardObject::exp},      {"lvl_up", &RewardObject::levelUp},
-        {"coin", &RewardObject::coins},   {"coin_bet", &RewardObject::coinsFromBets},
-        {"chip", &RewardObject::chips},   {"t_chip", &RewardObject::gems},
-        {"chest", &RewardObject::chests}, {"key", &RewardObject::keys},
+void takeClaim(const RoundClaim& claim, RewardObject& reward) {
+    static constexpr std::pair<int RoundClaim::*, int RewardObject::*> figures[] = {
+        {&RoundClaim::exp, &RewardObject::exp},       {&RoundClaim::levelUp, &RewardObject::levelUp},
+        {&RoundClaim::coins, &RewardObject::coins},   {&RoundClaim::coinsFromBets, &RewardObject::coinsFromBets},
+        {&RoundClaim::chips, &RewardObject::chips},   {&RoundClaim::gems, &RewardObject::gems},
+        {&RoundClaim::chests, &RewardObject::chests}, {&RoundClaim::keys, &RewardObject::keys},
     };
-    for (const auto& [name, figure] : figures)
-        reward.*figure = reply[name].asInt();
-    for (const JsonReader treasure : reply["treasure"].elements())
-        reward.addTreasure(treasure["iid"].asInt(), treasure["qty"].asInt());
-    for (const JsonReader id : reply["cmplt_collection_list"].elements()) {
-        if (id.asInt() != 0 && reward.completedCollections.size() < RewardObject::maxCompletedCollections)
-            reward.completedCollections.push_back(id.asInt());
+    for (const auto& [granted, figure] : figures)
+        reward.*figure = claim.*granted;
+    for (const RoundClaim::Treasure& treasure : claim.treasures)
+        reward.addTreasure(treasure.iid, treasure.qty);
+    for (const int id : claim.completedCollections) {
+        if (reward.completedCollections.size() < RewardObject::maxCompletedCollections)
+            reward.completedCollections.push_back(id);
     }
-    reward.treasuresOwned = static_cast<int>(std::ranges::count_if(
-        reply.info("user_item_list").elements(), [](JsonReader item) { return item["type"].asInt() == treasureType; }));
+    reward.treasuresOwned = claim.treasuresOwned;
 }
 
 } // namespace
@@ -98,7 +99,7 @@ void InGameRoomViewLayer::claimRewardCallBack(const ApiResponse& reply) {
         return showClaimRewardRetryPopup();
     UserUtils::setUserInfo(reply.getinfo, false);
     _reward.bingos = _tally.bingos;
-    readClaim(reply, _reward);
+    takeClaim(readRoundClaim(reply), _reward);
     showPlayOut();
 }
 
@@ -154,7 +155,7 @@ void InGameRoomViewLayer::enterRoomCallback(const ApiResponse& reply) {
     hideLoading();
     if (reply.succeeded()) {
         UserUtils::setUserInfo(reply.getinfo);
-        UserUtils::setSubRoomId(reply["sub_room_id"].asInt(-1));
+        UserUtils::setSubRoomId(readEnteredRoom(reply).subRoomId);
         mainScene()->goToWaitingRoom();
     } else if (reply.refused()) {
         // The payout still covers the screen's own way out.

@@ -1,10 +1,14 @@
+#include "Services/Replies/EnteredRoom.h"
 #include "Services/Replies/RoomChat.h"
+#include "Services/Replies/RoundActions.h"
+#include "Services/Replies/RoundClaim.h"
 #include "Services/Replies/SubRoomStatus.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
 
@@ -87,6 +91,41 @@ TEST(RoundReplies, ChatLinesLoseTheQuotesThatTheyComeIn) {
     EXPECT_THAT(chat.lines[1], FieldsAre("", "", 0));
     EXPECT_THAT(chat.lines[2], FieldsAre("", "", 0));
     EXPECT_THAT(readRoomChat(replyOf(R"({"chat_list": {"msg": "\"hi\""}})")).lines, IsEmpty());
+}
+
+TEST(RoundReplies, TheRoundsAnswersReadWhatIsMissingAsNothing) {
+    const ApiResponse full = replyOf(R"({"iid": 100002, "bingo": 2, "game_id": "g9", "sub_room_id": 4,
+                                         "tor_enter_reward": {"type": 2, "iid": 0, "amt": 500}})");
+    EXPECT_EQ(readPowerItemDraw(full).iid, 100002);
+    EXPECT_EQ(readBingoAnswer(full).bingo, 2);
+    EXPECT_TRUE(readGameSwitch(full).namesGame);
+    EXPECT_EQ(readEnteredRoom(full).subRoomId, 4);
+    EXPECT_EQ(readEnteredRoom(full).tournamentReward, (Reward{ItemType::Chips, 0, 500}));
+
+    const ApiResponse odd =
+        replyOf(R"({"iid": "100002", "bingo": null, "game_id": null, "sub_room_id": "4", "tor_enter_reward": []})");
+    EXPECT_EQ(readPowerItemDraw(odd).iid, 0);
+    EXPECT_EQ(readBingoAnswer(odd).bingo, 0);
+    EXPECT_FALSE(readGameSwitch(odd).namesGame);
+    EXPECT_EQ(readEnteredRoom(odd).subRoomId, -1);
+    EXPECT_FALSE(readEnteredRoom(odd).tournamentReward);
+    EXPECT_TRUE(readGameSwitch(replyOf(R"({"game_id": 0})")).namesGame);
+}
+
+TEST(RoundReplies, AClaimSkipsCollectionsThatItDoesNotNameAndCountsTheRoomsTreasures) {
+    const RoundClaim claim = readRoundClaim(replyOf(R"({"exp": 12, "lvl_up": 1, "coin": 300, "coin_bet": "40",
+        "chip": 2.9, "t_chip": 3, "chest": 1, "key": true,
+        "treasure": [{"iid": 501, "qty": 2}, {"iid": "502"}],
+        "cmplt_collection_list": [0, 31, "32", 33],
+        "getinfo": {"user_item_list": [{"type": 6, "iid": 501}, {"type": 6, "iid": 503}, {"type": 4}, 6]}})"));
+    EXPECT_EQ(std::tuple(claim.exp, claim.levelUp, claim.coins, claim.coinsFromBets, claim.chips, claim.gems,
+                         claim.chests, claim.keys),
+              std::tuple(12, 1, 300, 0, 2, 3, 1, 1));
+    ASSERT_EQ(claim.treasures.size(), 2U);
+    EXPECT_THAT(claim.treasures[0], FieldsAre(501, 2));
+    EXPECT_THAT(claim.treasures[1], FieldsAre(0, 0));
+    EXPECT_THAT(claim.completedCollections, ElementsAre(31, 33));
+    EXPECT_EQ(claim.treasuresOwned, 2);
 }
 
 } // namespace

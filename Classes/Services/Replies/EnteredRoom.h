@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Services/Model/Reward.h"
+#include "Services/Server/ApiResponse.h"
+
+#include <optional>
+
+/// The server's yes to entering a room.
+struct EnteredRoom final {
+    int subRoomId = -1;                     ///< The sub-room that the player is seated in.
+    std::optional<Reward> tournamentReward; ///< What entering a tournament room grants.
+};
+
+[[nodiscard]] EnteredRoom readEnteredRoom(const ApiResponse& reply);
