@@ -1,7 +1,9 @@
 #include "Services/Replies/EnteredRoom.h"
+#include "Services/Replies/Refusal.h"
 #include "Services/Replies/RoomChat.h"
 #include "Services/Replies/RoundActions.h"
 #include "Services/Replies/RoundClaim.h"
+#include "Services/Replies/SecretRoomStatus.h"
 #include "Services/Replies/SubRoomStatus.h"
 
 #include <fmt/format.h>
@@ -126,6 +128,30 @@ TEST(RoundReplies, AClaimSkipsCollectionsThatItDoesNotNameAndCountsTheRoomsTreas
     EXPECT_THAT(claim.treasures[1], FieldsAre(0, 0));
     EXPECT_THAT(claim.completedCollections, ElementsAre(31, 33));
     EXPECT_EQ(claim.treasuresOwned, 2);
+}
+
+TEST(RoundReplies, ARefusalWithoutAReasonSaysWhetherOneWasNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"err_msg": "No chips"})", "No chips"},
+        {R"({"err_msg": null})", "Unknown Error"},
+        {R"({"err_msg": 7})", "Unknown Message"},
+        {R"({})", "Unknown Message"},
+    };
+    for (const auto& [members, message] : cases)
+        EXPECT_EQ(readRefusal(replyOf(members)).message, message) << members;
+}
+
+TEST(RoundReplies, ASecretRoomsTicketsComeFromItsFirstStatus) {
+    const SecretRoomStatus status = readSecretRoomStatus(replyOf(R"({"getinfo": {"user_room_status": [
+        {"ticket_fbids": ["100", 200, "300"], "ticket_cnt": 3}, {"ticket_cnt": 9}]}})"));
+    EXPECT_THAT(status.ticketFbids, ElementsAre("100", "", "300"));
+    EXPECT_EQ(status.ticketCnt, 3);
+    for (const char* block : {R"([])", R"({"ticket_cnt": 3})", R"([{"ticket_fbids": "100", "ticket_cnt": "3"}])"}) {
+        const SecretRoomStatus none =
+            readSecretRoomStatus(replyOf(fmt::format(R"({{"getinfo": {{"user_room_status": {}}}}})", block)));
+        EXPECT_THAT(none.ticketFbids, IsEmpty()) << block;
+        EXPECT_EQ(none.ticketCnt, 0) << block;
+    }
 }
 
 } // namespace

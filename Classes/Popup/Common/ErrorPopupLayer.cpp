@@ -1,5 +1,6 @@
 #include "Popup/Common/ErrorPopupLayer.h"
 
+#include "Services/Replies/Refusal.h"
 #include "engine/text/BitmapLabel.h"
 
 ErrorPopupLayer* ErrorPopupLayer::create(const std::string& text) {
@@ -7,8 +8,7 @@ ErrorPopupLayer* ErrorPopupLayer::create(const std::string& text) {
 }
 
 ErrorPopupLayer* ErrorPopupLayer::create(const ApiResponse& reply) {
-    const JsonReader message = reply["err_msg"];
-    return create(message.exists() && message.isNull() ? "Unknown Error" : message.asString("Unknown Message"));
+    return create(readRefusal(reply).message);
 }
 
 bool ErrorPopupLayer::init() {

@@ -10,6 +10,7 @@
 #include "Services/Database/DataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/Purchase/CommonIAPHelper.h"
+#include "Services/Replies/SecretRoomStatus.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -57,13 +58,12 @@ void UnlockSecretRoomPopupLayer::statusCallback(const ApiResponse& reply) {
     if (!reply.hasInfo())
         return showConnectionError(this);
     hideLoading();
-    const JsonReader status = reply.info("user_room_status").at(0);
-    const std::vector<JsonReader> senders = status["ticket_fbids"].elements();
+    const SecretRoomStatus status = readSecretRoomStatus(reply);
+    const std::vector<std::string>& senders = status.ticketFbids;
     for (std::size_t index = 0; index < std::min(senders.size(), _friendPictures.size()); ++index)
-        FBUtils::setFacebookProfilePictureAsyncScale(callbackAllowedObjects(), _friendPictures[index],
-                                                     senders[index].asString(),
+        FBUtils::setFacebookProfilePictureAsyncScale(callbackAllowedObjects(), _friendPictures[index], senders[index],
                                                      engine::Director::shared().getContentScaleFactor() / 2);
-    const bool enough = status["ticket_cnt"].asInt() >= _tickets.quantity;
+    const bool enough = status.ticketCnt >= _tickets.quantity;
     _unlockButton->setVisible(enough);
     _askButton->setVisible(!enough);
 }
