@@ -1,3 +1,4 @@
+#include "Services/Replies/ChestOpening.h"
 #include "Services/Replies/EnteredRoom.h"
 #include "Services/Replies/Refusal.h"
 #include "Services/Replies/RoomChat.h"
@@ -152,6 +153,15 @@ TEST(RoundReplies, ASecretRoomsTicketsComeFromItsFirstStatus) {
         EXPECT_THAT(none.ticketFbids, IsEmpty()) << block;
         EXPECT_EQ(none.ticketCnt, 0) << block;
     }
+}
+
+TEST(RoundReplies, AnOpenedChestListsWhatItHeld) {
+    EXPECT_THAT(
+        readChestOpening(replyOf(R"({"reward": [{"type": 6, "iid": 501, "amt": 2}, {"type": "1", "amt": 50},
+                                                        {"type": 2, "amt": 3.5}]})"))
+            .reward,
+        ElementsAre(Reward{ItemType::Treasure, 501, 2}, Reward{ItemType::None, 0, 50}, Reward{ItemType::Chips, 0, 3}));
+    EXPECT_THAT(readChestOpening(replyOf(R"({"reward": {"type": 1, "amt": 50}})")).reward, IsEmpty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Popup/Shop/ShopPopupLayer.h"
 #include "Services/Database/DataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/ChestOpening.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
@@ -26,17 +27,16 @@ void hideAll(std::initializer_list<Node*> nodes) {
         node->setVisible(false);
 }
 
-void addToRecord(RewardObject& record, JsonReader reward) {
+void addToRecord(RewardObject& record, const Reward& reward) {
     static const std::map<ItemType, int RewardObject::*> totals{
         {ItemType::Coins, &RewardObject::coins}, {ItemType::Chips, &RewardObject::chips},
         {ItemType::Keys, &RewardObject::keys},   {ItemType::Power, &RewardObject::powerItems},
         {ItemType::Tokens, &RewardObject::gems}, {ItemType::Experience, &RewardObject::exp},
     };
-    const ItemType type{reward["type"].asInt()};
-    if (type == ItemType::Treasure)
-        record.addTreasure(reward["iid"].asInt(), reward["amt"].asInt());
-    else if (const auto total = totals.find(type); total != totals.end())
-        record.*total->second += reward["amt"].asInt();
+    if (reward.type == ItemType::Treasure)
+        record.addTreasure(reward.iid, reward.amt);
+    else if (const auto total = totals.find(reward.type); total != totals.end())
+        record.*total->second += reward.amt;
 }
 
 } // namespace
@@ -106,7 +106,7 @@ void PayoutPopupLayer2::apiCallBack(const ApiResponse& reply) {
     hideLoading();
     _opener = _opener == Opener::Keys ? Opener::Gems : Opener::None;
     _record->chests -= _chestsToOpen;
-    for (const JsonReader& reward : reply["reward"].elements())
+    for (const Reward& reward : readChestOpening(reply).reward)
         addToRecord(*_record, reward);
 
     MediaUtils::playEffect("chest_open.mp3");
