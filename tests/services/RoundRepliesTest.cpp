@@ -6,6 +6,7 @@
 #include "Services/Replies/RoundClaim.h"
 #include "Services/Replies/SecretRoomStatus.h"
 #include "Services/Replies/SubRoomStatus.h"
+#include "Services/Replies/TournamentStandings.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -162,6 +163,33 @@ TEST(RoundReplies, AnOpenedChestListsWhatItHeld) {
             .reward,
         ElementsAre(Reward{ItemType::Treasure, 501, 2}, Reward{ItemType::None, 0, 50}, Reward{ItemType::Chips, 0, 3}));
     EXPECT_THAT(readChestOpening(replyOf(R"({"reward": {"type": 1, "amt": 50}})")).reward, IsEmpty());
+}
+
+TEST(RoundReplies, StandingsHaveAnOwnRowOnlyWhenTheServerSendsOne) {
+    const TournamentStandings standings = readTournamentStandings(replyOf(R"({"getinfo": {
+        "tor_rank_list": {"end_ts": 5000, "self": {"rank": 4, "pname": "Me", "score": 9},
+                          "list": [{"rank": 1, "pname": "A very long name indeed", "score": 30}, {"rank": "2"}]},
+        "tor_rank_reward": [{"start_rank": 1, "end_rank": 3, "list": [{"type": 2, "iid": 0, "amt": 500}]}, 8]}})"));
+    const TorRankList& list = standings.rankList;
+    EXPECT_TRUE(list.listed);
+    EXPECT_EQ(list.endTs, 5000);
+    ASSERT_TRUE(list.self);
+    EXPECT_THAT(*list.self, FieldsAre(4, "Me", 9));
+    ASSERT_EQ(list.list.size(), 2U);
+    EXPECT_THAT(list.list[0], FieldsAre(1, "A very long name indeed", 30));
+    EXPECT_THAT(list.list[1], FieldsAre(0, "", 0));
+    ASSERT_EQ(standings.rewards.size(), 2U);
+    EXPECT_THAT(standings.rewards[0], FieldsAre(1, 3, ElementsAre(Reward{ItemType::Chips, 0, 500}, Reward{})));
+    EXPECT_THAT(standings.rewards[1], FieldsAre(0, 0, ElementsAre(Reward{}, Reward{})));
+
+    const std::pair<const char*, bool> blocks[] = {
+        {R"({"self": 4})", true}, {R"({})", false}, {R"([])", false}, {R"("list")", false}};
+    for (const auto& [block, listed] : blocks) {
+        const TorRankList odd =
+            readTournamentStandings(replyOf(fmt::format(R"({{"getinfo": {{"tor_rank_list": {}}}}})", block))).rankList;
+        EXPECT_EQ(odd.listed, listed) << block;
+        EXPECT_FALSE(odd.self) << block;
+    }
 }
 
 } // namespace

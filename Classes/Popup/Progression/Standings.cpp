@@ -31,20 +31,19 @@ void addSpriteLike(Node& parent, const Sprite& model, Vec2 position) {
 
 } // namespace
 
-TorRanking rowOf(JsonReader entry, std::size_t nameLength) {
-    return {entry["rank"].asInt(), GameLayer::formationWithLength(entry["pname"].asString(), nameLength, "..."),
-            entry["score"].asInt()};
+TorRanking rowOf(const TorRankEntry& entry, std::size_t nameLength) {
+    return {entry.rank, GameLayer::formationWithLength(entry.pname, nameLength, "..."), entry.score};
 }
 
-TorRanking ownRowOf(JsonReader entry, std::size_t nameLength) {
+TorRanking ownRowOf(const TorRankEntry& entry, std::size_t nameLength) {
     TorRanking own = rowOf(entry, nameLength);
     own.name = " " + own.name + " (YOU)";
     return own;
 }
 
-std::vector<TorRanking> firstPageOf(JsonReader rankList) {
+std::vector<TorRanking> firstPageOf(const TorRankList& rankList) {
     std::vector<TorRanking> rows;
-    for (const JsonReader& entry : rankList["list"].elements())
+    for (const TorRankEntry& entry : rankList.list)
         rows.emplace_back(rowOf(entry, 10)).name.insert(0, " ");
     return rows;
 }
@@ -114,7 +113,7 @@ ApiRequest Pager::nextPageRequest(Tournament tournament, int roomId) const {
 
 std::vector<TorRanking> Pager::takePage(const ApiResponse& reply) {
     std::vector<TorRanking> rows;
-    for (const JsonReader& entry : reply.info("tor_rank_list")["list"].elements())
+    for (const TorRankEntry& entry : readTournamentStandings(reply).rankList.list)
         rows.push_back(rowOf(entry, 20));
     _hasMore = rows.size() >= pageSize;
     _nextPage += _hasMore ? 1 : 0;

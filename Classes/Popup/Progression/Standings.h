@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/Replies/TournamentStandings.h"
 #include "Services/Server/ApiRequest.h"
 #include "Services/Server/ApiResponse.h"
 #include "engine/core/Geometry.h"
@@ -25,9 +26,9 @@ namespace standings {
 enum class Tournament { Running = 0, Finished = 2 };
 
 /// The name is cut to that many bytes.
-[[nodiscard]] TorRanking rowOf(JsonReader entry, std::size_t nameLength);
-[[nodiscard]] TorRanking ownRowOf(JsonReader entry, std::size_t nameLength);
-[[nodiscard]] std::vector<TorRanking> firstPageOf(JsonReader rankList);
+[[nodiscard]] TorRanking rowOf(const TorRankEntry& entry, std::size_t nameLength);
+[[nodiscard]] TorRanking ownRowOf(const TorRankEntry& entry, std::size_t nameLength);
+[[nodiscard]] std::vector<TorRanking> firstPageOf(const TorRankList& rankList);
 /// Asks for the first page and the table of rewards.
 [[nodiscard]] ApiRequest openingRequest(Tournament tournament, int roomId);
 

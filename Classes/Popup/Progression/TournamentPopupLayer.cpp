@@ -43,15 +43,16 @@ void TournamentPopupLayer::initCallback(const ApiResponse& reply) {
     if (!reply.hasInfo())
         return showConnectionError(this);
 
-    if (const JsonReader list = reply.info("tor_rank_list"); !list.names().empty()) {
-        _endTs = list["end_ts"].asInt();
+    const TournamentStandings reported = readTournamentStandings(reply);
+    if (const TorRankList& list = reported.rankList; list.listed) {
+        _endTs = list.endTs;
         updateEndTs();
         const std::vector<TorRanking> rows = standings::firstPageOf(list);
-        _rankingLayer->addOwnRanking(standings::ownRowOf(list["self"], 10));
+        _rankingLayer->addOwnRanking(standings::ownRowOf(list.self.value_or(TorRankEntry()), 10));
         _rankingLayer->addRankingList(rows);
         _pager.tookFirstPage(rows.size());
     }
-    _rewardLayer->addRewardList(TorReward::tableOf(reply.info("tor_rank_reward")));
+    _rewardLayer->addRewardList(reported.rewards);
     showTab(true);
     hideLoading();
 }

@@ -17,21 +17,7 @@ enum RowTag { RangeTag = 2, FirstIconTag = 3 };
 
 constexpr float rowHeight = 45;
 
-Reward rewardOf(JsonReader entry) {
-    return {ItemType{entry["type"].asInt()}, entry["iid"].asInt(), entry["amt"].asInt()};
-}
-
 } // namespace
-
-std::vector<TorReward> TorReward::tableOf(JsonReader list) {
-    std::vector<TorReward> table;
-    for (const JsonReader& entry : list.elements()) {
-        table.push_back({entry["start_rank"].asInt(),
-                         entry["end_rank"].asInt(),
-                         {rewardOf(entry["list"].at(0)), rewardOf(entry["list"].at(1))}});
-    }
-    return table;
-}
 
 void TournamentRewardCellLayer::addRewardList(const std::vector<TorReward>& table) {
     for (const TorReward& reward : table) {

@@ -1,16 +1,7 @@
 #pragma once
 
 #include "Popup/Progression/TournamentListLayer.h"
-#include "Services/Model/Reward.h"
-
-/// What the ranks from one to another win.
-struct TorReward final {
-    [[nodiscard]] static std::vector<TorReward> tableOf(JsonReader list);
-
-    int startRank = 0;
-    int endRank = 0;
-    std::array<Reward, 2> rewards; ///< A type of 0 or less is none.
-};
+#include "Services/Replies/TournamentStandings.h"
 
 /// The tournament's table of rewards.
 class TournamentRewardCellLayer final : public TournamentListLayer {

@@ -51,14 +51,15 @@ void TournamentWinnerPopupLayer::initCallback(const ApiResponse& reply) {
     if (!reply.hasInfo())
         return showConnectionError(this);
 
-    const JsonReader list = reply.info("tor_rank_list");
-    if (list["self"].isObject()) {
-        _own = standings::ownRowOf(list["self"], 18);
+    const TournamentStandings reported = readTournamentStandings(reply);
+    const TorRankList& list = reported.rankList;
+    if (list.self) {
+        _own = standings::ownRowOf(*list.self, 18);
         showOwnResult();
-        showOwnReward(reply.info("tor_rank_reward"));
+        showOwnReward(reported.rewards);
     }
     _firstPage = standings::firstPageOf(list);
-    showTopThree(list["list"]);
+    showTopThree(list.list);
     hideLoading();
 }
 
@@ -69,8 +70,7 @@ void TournamentWinnerPopupLayer::showOwnResult() {
     result.setVisible(true);
 }
 
-void TournamentWinnerPopupLayer::showOwnReward(JsonReader table) {
-    const std::vector<TorReward> ranges = TorReward::tableOf(table);
+void TournamentWinnerPopupLayer::showOwnReward(const std::vector<TorReward>& ranges) {
     const auto won = std::ranges::find_if(
         ranges, [&](const TorReward& range) { return range.startRank <= _own.rank && _own.rank <= range.endRank; });
     if (won == ranges.end())
@@ -89,10 +89,10 @@ void TournamentWinnerPopupLayer::showOwnReward(JsonReader table) {
     }
 }
 
-void TournamentWinnerPopupLayer::showTopThree(JsonReader list) {
+void TournamentWinnerPopupLayer::showTopThree(const std::vector<TorRankEntry>& list) {
     Node& parent = *getCCBLayer()->getChildByTag(TopThreeTag);
-    for (int place = 0; place < std::min(list.size(), 3); ++place) {
-        const TorWinner winner = standings::rowOf(list.at(place), 7);
+    for (int place = 0; place < std::min(static_cast<int>(list.size()), 3); ++place) {
+        const TorWinner winner = standings::rowOf(list[place], 7);
         CommonUtils::addNameLabel(parent, *parent.getChildByTag(2 * place + 1), " " + winner.name, 12, 20);
         reveal(parent, 2 * place + 2, fmt::format("{} Bingos", winner.score));
     }

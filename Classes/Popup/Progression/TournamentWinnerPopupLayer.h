@@ -17,8 +17,8 @@ public:
 private:
     void initCallback(const ApiResponse& reply);
     void showOwnResult();
-    void showOwnReward(JsonReader table);
-    void showTopThree(JsonReader list);
+    void showOwnReward(const std::vector<TorReward>& ranges);
+    void showTopThree(const std::vector<TorRankEntry>& list);
     void clickFullList();
     void clickClaim();
     void claimCallback(const ApiResponse& reply);
