@@ -38,7 +38,7 @@ void UserProfileStatsPopupLayer::initCallback(const ApiResponse& reply) {
     for (const auto& [counter, label] : _counterTexts)
         label->setString(std::to_string(reply.info("user_stats")[counter].asInt()));
     _achievementOwnedText->setString(
-        std::to_string(AchievementsPopupLayer::getCompletedAchievementNum(reply.info("user_achievement_list"))));
+        std::to_string(AchievementsPopupLayer::getCompletedAchievementNum(readUserAchievements(reply))));
     hideLoading();
 }
 

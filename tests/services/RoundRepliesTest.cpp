@@ -1,3 +1,4 @@
+#include "Services/Replies/Achievements.h"
 #include "Services/Replies/ChestOpening.h"
 #include "Services/Replies/EnteredRoom.h"
 #include "Services/Replies/Refusal.h"
@@ -190,6 +191,26 @@ TEST(RoundReplies, StandingsHaveAnOwnRowOnlyWhenTheServerSendsOne) {
         EXPECT_EQ(odd.listed, listed) << block;
         EXPECT_FALSE(odd.self) << block;
     }
+}
+
+TEST(RoundReplies, AchievementsKeepTheServersOrderAndAnAlertNeedsItsBlock) {
+    const ApiResponse reply = replyOf(R"({"getinfo": {"user_achievement_list": [
+        {"aid": 9, "progress": 3, "claimed": 1}, {"aid": "4", "progress": 2.5, "claimed": "yes"}, {"aid": 9}],
+        "user_achievement_alert": {"alert": 2}}})");
+    const std::vector<UserAchievement> achievements = readUserAchievements(reply);
+    ASSERT_EQ(achievements.size(), 3U);
+    EXPECT_THAT(achievements[0], FieldsAre(9, 3, true));
+    EXPECT_THAT(achievements[1], FieldsAre(0, 2, false));
+    EXPECT_THAT(achievements[2], FieldsAre(9, 0, false));
+    EXPECT_EQ(readAchievementAlert(reply).alert, 2);
+
+    const std::pair<const char*, std::optional<int>> alerts[] = {{R"({})", std::nullopt},
+                                                                 {R"({"user_achievement_alert": null})", std::nullopt},
+                                                                 {R"({"user_achievement_alert": []})", 0},
+                                                                 {R"({"user_achievement_alert": {"alert": "2"}})", 0}};
+    for (const auto& [getinfo, alert] : alerts)
+        EXPECT_EQ(readAchievementAlert(replyOf(fmt::format(R"({{"getinfo": {}}})", getinfo))).alert, alert) << getinfo;
+    EXPECT_THAT(readUserAchievements(replyOf(R"({"getinfo": {"user_achievement_list": {"aid": 9}}})")), IsEmpty());
 }
 
 } // namespace

@@ -20,19 +20,19 @@ namespace {
 constexpr float rowHeight = 85;
 
 /// The server's entries that the catalogue knows, in the server's order.
-std::vector<Achievement> achievementsOf(JsonReader list) {
+std::vector<Achievement> achievementsOf(const std::vector<UserAchievement>& list) {
     std::vector<int> ids;
-    for (const JsonReader& entry : list.elements())
-        ids.push_back(entry["aid"].asInt());
+    for (const UserAchievement& entry : list)
+        ids.push_back(entry.aid);
     std::vector<Achievement> known = DataUtils::getUserAchievements(ids);
 
     std::vector<Achievement> achievements;
-    for (const JsonReader& entry : list.elements()) {
-        const auto found = std::ranges::find(known, entry["aid"].asInt(), &Achievement::aid);
+    for (const UserAchievement& entry : list) {
+        const auto found = std::ranges::find(known, entry.aid, &Achievement::aid);
         if (found == known.end())
             continue;
-        found->progress = entry["progress"].asInt();
-        found->claimed = entry["claimed"].asBool();
+        found->progress = entry.progress;
+        found->claimed = entry.claimed;
         achievements.push_back(*found);
         known.erase(found);
     }
@@ -41,7 +41,7 @@ std::vector<Achievement> achievementsOf(JsonReader list) {
 
 } // namespace
 
-int AchievementsPopupLayer::getCompletedAchievementNum(JsonReader list) {
+int AchievementsPopupLayer::getCompletedAchievementNum(const std::vector<UserAchievement>& list) {
     int levels = 0;
     for (const Achievement& achievement : achievementsOf(list)) {
         if (achievement.endTs <= 0)
@@ -73,14 +73,15 @@ void AchievementsPopupLayer::initCallback(const ApiResponse& reply) {
     _list = SlideLayerVertical::create(70, 60, 430, 230);
     _list->setParenTouchPriority(getTouchPriority());
     float y = 15;
-    for (const Achievement& achievement : achievementsOf(reply.info("user_achievement_list"))) {
+    const std::vector<UserAchievement> userAchievements = readUserAchievements(reply);
+    for (const Achievement& achievement : achievementsOf(userAchievements)) {
         if (achievement.endTs <= 0)
             _totalCount += achievement.topLevel;
         if (addRow(achievement, {0, y}, rowHeight))
             y -= rowHeight;
     }
     _popupContainerLayer->addChild(_list);
-    _completedCount = getCompletedAchievementNum(reply.info("user_achievement_list"));
+    _completedCount = getCompletedAchievementNum(userAchievements);
     showStatus();
     hideLoading();
 }
@@ -120,8 +121,8 @@ void AchievementsPopupLayer::claimCallback(const ApiResponse& reply) {
     UserUtils::setWildCardInfo(reply.getinfo, false);
     MainScene::loadUserInfomation();
     auto* lobby = dynamic_cast<InventoryHomeLayer*>(getParent());
-    if (const JsonReader alert = reply.info("user_achievement_alert"); lobby && !alert.isNull())
-        lobby->setAchievementAlert(alert["alert"].asInt());
+    if (const AchievementAlert alert = readAchievementAlert(reply); lobby && alert.alert)
+        lobby->setAchievementAlert(*alert.alert);
 
     const Achievement& claimed = _claimedCell->getAchievement();
     AlertHelper::getSingleton()->setDelegate(this);

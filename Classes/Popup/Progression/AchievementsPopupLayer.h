@@ -3,6 +3,7 @@
 #include "Popup/Popup.h"
 #include "Services/Bridges/AlertHelper.h"
 #include "Services/Model/Achievement.h"
+#include "Services/Replies/Achievements.h"
 
 namespace engine {
 class Label;
@@ -20,8 +21,8 @@ public:
     void claimCell(AchievementsCellLayer* cell);
     void clickedButtonAtIndex(int index) override;
 
-    /// The levels claimed in a "user_achievement_list". Chains with a time limit do not count.
-    [[nodiscard]] static int getCompletedAchievementNum(JsonReader list);
+    /// The levels claimed. Chains with a time limit do not count.
+    [[nodiscard]] static int getCompletedAchievementNum(const std::vector<UserAchievement>& list);
     /// As "Coin" or "Coins".
     [[nodiscard]] static std::string getRewardString(ItemType type, int amount);
     /// Names the first two rewards.
