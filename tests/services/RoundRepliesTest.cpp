@@ -6,8 +6,10 @@
 #include "Services/Replies/RoundActions.h"
 #include "Services/Replies/RoundClaim.h"
 #include "Services/Replies/SecretRoomStatus.h"
+#include "Services/Replies/ShopLists.h"
 #include "Services/Replies/SubRoomStatus.h"
 #include "Services/Replies/TournamentStandings.h"
+#include "Services/Replies/UserItems.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -211,6 +213,30 @@ TEST(RoundReplies, AchievementsKeepTheServersOrderAndAnAlertNeedsItsBlock) {
     for (const auto& [getinfo, alert] : alerts)
         EXPECT_EQ(readAchievementAlert(replyOf(fmt::format(R"({{"getinfo": {}}})", getinfo))).alert, alert) << getinfo;
     EXPECT_THAT(readUserAchievements(replyOf(R"({"getinfo": {"user_achievement_list": {"aid": 9}}})")), IsEmpty());
+}
+
+TEST(RoundReplies, TheItemsAndTheShopsListsCountOnlyAsLists) {
+    const UserItems owned = readUserItems(
+        replyOf(R"({"getinfo": {"user_item_list": [{"type": 4, "iid": 100002, "qty": 3}, {"qty": "1"}]}})"));
+    EXPECT_TRUE(owned.listed);
+    ASSERT_EQ(owned.items.size(), 2U);
+    EXPECT_THAT(owned.items[0], FieldsAre(ItemType::Power, 100002, 3));
+    EXPECT_THAT(owned.items[1], FieldsAre(ItemType::None, 0, 0));
+    EXPECT_TRUE(readUserItems(replyOf(R"({"getinfo": {"user_item_list": []}})")).listed);
+    EXPECT_FALSE(readUserItems(replyOf(R"({"getinfo": {"user_item_list": {"type": 4}}})")).listed);
+
+    const std::pair<const char*, bool> lists[] = {
+        {R"({"shop_item_list": [], "item_list": [{"iid": 1}]})", true},
+        {R"({"shop_item_list": [], "item_list": {}})", false},
+        {R"({"item_list": []})", false},
+    };
+    for (const auto& [getinfo, read] : lists) {
+        const std::optional<ShopLists> shop = readShopLists(replyOf(fmt::format(R"({{"getinfo": {}}})", getinfo)));
+        EXPECT_EQ(shop.has_value(), read) << getinfo;
+    }
+    EXPECT_EQ(
+        readShopLists(replyOf(R"({"getinfo": {"shop_item_list": [], "item_list": [{"iid": 1}]}})"))->items[0]["iid"],
+        1);
 }
 
 } // namespace

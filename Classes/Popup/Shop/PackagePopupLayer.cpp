@@ -8,6 +8,7 @@
 #include "Services/Database/UpdateUtils.h"
 #include "Services/PlayerState/ShopPackageDataUtils.h"
 #include "Services/Purchase/CommonIAPHelper.h"
+#include "Services/Replies/ShopLists.h"
 #include "engine/core/Clock.h"
 #include "engine/input/TouchDispatcher.h"
 
@@ -95,10 +96,8 @@ void PackagePopupLayer::refreshShopItemListFromServer() {
 }
 
 void PackagePopupLayer::refreshShopItemListFromServerDataCallback(const ApiResponse& reply) {
-    const JsonReader groups = reply.info("shop_item_list");
-    const JsonReader items = reply.info("item_list");
-    // Missing lists would be stored as empty ones, and the shop would stand bare until the cache runs out.
-    if (reply.succeeded() && groups.isArray() && items.isArray() && UpdateUtils::updateGameItemForShop(groups, items)) {
+    const std::optional<ShopLists> lists = readShopLists(reply);
+    if (reply.succeeded() && lists && UpdateUtils::updateGameItemForShop(lists->shopItems, lists->items)) {
         ShopPackageDataUtils::setLastUpdateTs(shopLists, Clock::nowSeconds());
         refreshShopItemListDone();
         return;

@@ -5,6 +5,7 @@
 #include "MainScene.h"
 #include "Popup/Common/ErrorPopupLayer.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/UserItems.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -44,11 +45,11 @@ ApiRequest stockRequest() {
     return playerRequest().getUserItems(powerType).getUserInfo();
 }
 
-int quantityOf(PowerItemId id, JsonReader userItems) {
+int quantityOf(PowerItemId id, const UserItems& userItems) {
     int quantity = 0;
-    for (const JsonReader entry : userItems.elements()) {
-        if (entry["type"].asInt() == powerType && PowerItemId{entry["iid"].asInt()} == id)
-            quantity = entry["qty"].asInt();
+    for (const UserItem& entry : userItems.items) {
+        if (entry.type == ItemType::Power && PowerItemId{entry.iid} == id)
+            quantity = entry.qty;
     }
     return quantity;
 }
@@ -122,8 +123,8 @@ void PowerPackagePopupLayer::requestPowerStock() {
 void PowerPackagePopupLayer::updatePowerStockCallback(const ApiResponse& reply) {
     UserUtils::setUserInfo(reply.getinfo);
     showBalance();
-    const JsonReader userItems = reply.info("user_item_list");
-    if (!userItems.isArray())
+    const UserItems userItems = readUserItems(reply);
+    if (!userItems.listed)
         return;
     for (std::size_t index = 0; index < powerUpCount; ++index)
         updateCountLabel(index, quantityOf(powerUps[index].id, userItems));
