@@ -1,6 +1,7 @@
 #include "Services/Replies/Achievements.h"
 #include "Services/Replies/ChestOpening.h"
 #include "Services/Replies/EnteredRoom.h"
+#include "Services/Replies/PromotionLayouts.h"
 #include "Services/Replies/Refusal.h"
 #include "Services/Replies/RoomChat.h"
 #include "Services/Replies/RoundActions.h"
@@ -237,6 +238,60 @@ TEST(RoundReplies, TheItemsAndTheShopsListsCountOnlyAsLists) {
     EXPECT_EQ(
         readShopLists(replyOf(R"({"getinfo": {"shop_item_list": [], "item_list": [{"iid": 1}]}})"))->items[0]["iid"],
         1);
+}
+
+engine::Value dictionary(engine::Value::Dictionary members) {
+    return engine::Value(std::move(members));
+}
+
+TEST(RoundReplies, ASalesLayoutHasACountdownOnlyWhereItIsADictionary) {
+    using engine::Value;
+    const SaleLayout sale = readSaleLayout(dictionary({
+        {"countdown-label", dictionary({{"bg-file", Value("band.png")},
+                                        {"bg-position-x", Value(4.0)},
+                                        {"bg-position-y", Value(-6.0)},
+                                        {"position-x", Value(10.0)},
+                                        {"color_r", Value(300.0)},
+                                        {"color_g", Value(-4.0)}})},
+        {"button", dictionary({{"text", Value("Buy")}, {"position-y", Value(-80.0)}})},
+    }));
+    ASSERT_TRUE(sale.countdown);
+    ASSERT_TRUE(sale.countdown->background);
+    EXPECT_EQ(sale.countdown->background->file, "band.png");
+    EXPECT_EQ(sale.countdown->background->position, engine::Vec2(4, -6));
+    EXPECT_EQ(sale.countdown->position, engine::Vec2(10, 0));
+    EXPECT_EQ(sale.countdown->color, (engine::Color{255, 0, 255}));
+    EXPECT_FALSE(sale.button.background);
+    EXPECT_EQ(sale.button.text, "Buy");
+    EXPECT_EQ(sale.button.position, engine::Vec2(0, -80));
+
+    const SaleLayout bare = readSaleLayout(dictionary({{"countdown-label", Value("soon")}}));
+    EXPECT_FALSE(bare.countdown);
+    EXPECT_EQ(bare.button.text, "");
+    EXPECT_FALSE(readSaleLayout(Value()).countdown);
+}
+
+TEST(RoundReplies, AnOffersLayoutNamesOnlyThePicturesThatItHas) {
+    using engine::Value;
+    const OfferLayout offer = readOfferLayout(dictionary({
+        {"background", Value("back.png")},
+        {"price", dictionary({{"file", Value("price_")}, {"position-x", Value(12.0)}})},
+        {"label", dictionary({})},
+    }));
+    EXPECT_FALSE(offer.empty);
+    EXPECT_EQ(offer.background, "");
+    ASSERT_TRUE(offer.price);
+    EXPECT_EQ(offer.price->file, "price_");
+    EXPECT_EQ(offer.price->position, engine::Vec2(12, 0));
+    EXPECT_FALSE(offer.offer);
+    EXPECT_FALSE(offer.countdown);
+    EXPECT_EQ(offer.label, engine::Vec2(0, 0));
+
+    for (const Value& nothing : {Value(), dictionary({}), Value("meta")}) {
+        const OfferLayout none = readOfferLayout(nothing);
+        EXPECT_TRUE(none.empty);
+        EXPECT_FALSE(none.background || none.price || none.offer || none.countdown || none.label);
+    }
 }
 
 } // namespace

@@ -20,10 +20,6 @@ constexpr int secondsPerDay = 86400;
 /// There is one pack for all screens, drawn for the sharper ones.
 constexpr float downloadedPixelsPerPoint = 2;
 
-std::uint8_t colorPart(const Value& value) {
-    return static_cast<std::uint8_t>(std::clamp(value.asInt(255), 0, 255));
-}
-
 } // namespace
 
 bool AdMediaPopup::initAdMedia() {
@@ -56,10 +52,6 @@ Value AdMediaPopup::readLayout(const std::string& name) const {
     return hasFile(name) ? PropertyList::read(pathOf(name)) : Value();
 }
 
-Vec2 AdMediaPopup::positionIn(const Value& layout, const std::string& prefix) {
-    return {layout[prefix + "position-x"].asFloat(), layout[prefix + "position-y"].asFloat()};
-}
-
 Sprite* AdMediaPopup::addPicture(const std::string& name, Vec2 position) {
     Sprite* picture = hasFile(name) ? Sprite::create(pathOf(name)) : nullptr;
     if (!picture)
@@ -71,16 +63,16 @@ Sprite* AdMediaPopup::addPicture(const std::string& name, Vec2 position) {
     return picture;
 }
 
-bool AdMediaPopup::addCountdown(const Value& layout, std::int64_t endTime) {
-    if (!layout.isDictionary())
+bool AdMediaPopup::addCountdown(const std::optional<PromoCountdown>& countdown, std::int64_t endTime) {
+    if (!countdown)
         return true;
-    const bool backed =
-        !layout.contains("bg-file") || addPicture(layout["bg-file"].asString(), positionIn(layout, "bg-"));
+    const auto& background = countdown->background;
+    const bool backed = !background || addPicture(background->file, background->position);
     _countdown = BitmapLabel::create("", "ag_book_28_yellow_o2_deepred.fnt");
     if (!_countdown)
         return false;
-    _countdown->setPosition(positionIn(layout));
-    _countdown->setColor({colorPart(layout["color_r"]), colorPart(layout["color_g"]), colorPart(layout["color_b"])});
+    _countdown->setPosition(countdown->position);
+    _countdown->setColor(countdown->color);
     _popupContainerLayer->addChild(_countdown);
     _endTime = endTime;
     countDown();

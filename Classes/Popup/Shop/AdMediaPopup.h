@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Popup/Popup.h"
+#include "Services/Replies/PromotionLayouts.h"
 
 namespace engine {
 class Label;
 class Sprite;
-class Value;
 } // namespace engine
 
 /// A popup that is put together from promotion pictures by a layout dictionary. Places count from the screen's centre.
@@ -29,10 +29,8 @@ protected:
     [[nodiscard]] engine::Value readLayout(const std::string& name) const;
     engine::Sprite* addPicture(const std::string& name, engine::Vec2 position);
     /// False when the picture behind the countdown is named but cannot be shown.
-    bool addCountdown(const engine::Value& layout, std::int64_t endTime);
+    bool addCountdown(const std::optional<PromoCountdown>& countdown, std::int64_t endTime);
     void addCloseButton(engine::Vec2 position);
-
-    [[nodiscard]] static engine::Vec2 positionIn(const engine::Value& layout, const std::string& prefix = {});
 
 private:
     [[nodiscard]] std::string pathOf(const std::string& name) const;

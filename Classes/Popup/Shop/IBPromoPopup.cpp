@@ -4,7 +4,6 @@
 #include "Popup/Shop/PromoUtils.h"
 #include "Popup/Shop/ShopPopupLayer.h"
 #include "Services/Bridges/GAHelper.h"
-#include "engine/storage/Value.h"
 #include "engine/text/BitmapLabel.h"
 
 #include <filesystem>
@@ -28,19 +27,18 @@ bool IBPromoPopup::init(const std::string& imageName, std::int64_t endTime) {
         image = "promo.png";
     }
 
-    const Value layout = readLayout(image.filename().string() + ".plist");
-    if (!addPicture(image.filename(), {}) || !addCountdown(layout["countdown-label"], endTime) ||
-        !addDrawnButton(layout["button"]))
+    const SaleLayout layout = readSaleLayout(readLayout(image.filename().string() + ".plist"));
+    if (!addPicture(image.filename(), {}) || !addCountdown(layout.countdown, endTime) || !addDrawnButton(layout.button))
         return false;
     addCloseButton({165, 120});
     return true;
 }
 
-bool IBPromoPopup::addDrawnButton(const Value& layout) {
-    if (layout.contains("bg-file") && !addPicture(layout["bg-file"].asString(), positionIn(layout)))
+bool IBPromoPopup::addDrawnButton(const SaleLayout::Button& button) {
+    if (button.background && !addPicture(*button.background, button.position))
         return false;
-    if (auto* caption = BitmapLabel::create(layout["text"].asString(), "ag_book_32_s_grey.fnt")) {
-        caption->setPosition(positionIn(layout));
+    if (auto* caption = BitmapLabel::create(button.text, "ag_book_32_s_grey.fnt")) {
+        caption->setPosition(button.position);
         _popupContainerLayer->addChild(caption);
     }
     return true;

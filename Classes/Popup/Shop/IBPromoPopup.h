@@ -18,7 +18,7 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    bool addDrawnButton(const engine::Value& layout);
+    bool addDrawnButton(const SaleLayout::Button& button);
 
     ItemType _promoItemType = ItemType::None;
 };

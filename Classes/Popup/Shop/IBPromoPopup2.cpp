@@ -19,36 +19,36 @@ bool IBPromoPopup2::init(int offerId, const std::string& productId, std::int64_t
     if (!initAdMedia())
         return false;
     useDownloadedFolder(fmt::format("{}/special_offer/{:05}", PromoUtils::mediaFolder(), offerId));
-    _layout = readLayout("meta.plist");
-    if (_layout.asDictionary().empty()) {
+    _layout = readOfferLayout(readLayout("meta.plist"));
+    if (_layout.empty) {
         usePackagedFolder("combo-popup");
-        _layout = readLayout("meta.plist");
+        _layout = readOfferLayout(readLayout("meta.plist"));
     }
     // The packaged pictures show one offer only, and that is what a tap on them must buy.
     _productId = isPackaged() ? Settings::current().packageId + ".specialitem1" : productId;
 
     if (!addPictures())
         return false;
-    addCountdown(_layout["countdown-label"], endTime);
+    addCountdown(_layout.countdown, endTime);
     addCloseButton({165, 124});
     _buyer.setPopupParent(this);
     return true;
 }
 
 bool IBPromoPopup2::addPictures() {
-    if (_layout.contains("background")) {
-        _background = addPicture(_layout["background"]["file"].asString(), {});
+    if (_layout.background) {
+        _background = addPicture(*_layout.background, {});
         if (!_background)
             return false;
     }
-    if (const Value& price = _layout["price"]; !price.isNull()) {
-        const std::string name = price["file"].asString() + PromoUtils::userCurrency() + ".png";
+    if (const std::optional<PromoPicture>& price = _layout.price) {
+        const std::string name = price->file + PromoUtils::userCurrency() + ".png";
         engine::log("IBPromoPopup2::init path :%s", name);
-        if (!addPicture(name, positionIn(price)))
+        if (!addPicture(name, price->position))
             return false;
     }
-    const Value& offer = _layout["offer"];
-    return offer.isNull() || addPicture(offer["file"].asString(), positionIn(offer));
+    const std::optional<PromoPicture>& offer = _layout.offer;
+    return !offer || addPicture(offer->file, offer->position);
 }
 
 void IBPromoPopup2::onTouchEnded(const Touch& touch) {
@@ -60,9 +60,9 @@ void IBPromoPopup2::onTouchEnded(const Touch& touch) {
 
 void IBPromoPopup2::setPromoEndTime(std::int64_t endTime) {
     const std::string text = fmt::format("END BY {:%A %H:%M:%S}", fmt::localtime(endTime));
-    auto* label = _layout.contains("label") ? BitmapLabel::create(text, "ag_book_26_o2_blue.fnt") : nullptr;
+    auto* label = _layout.label ? BitmapLabel::create(text, "ag_book_26_o2_blue.fnt") : nullptr;
     if (!label)
         return;
-    label->setPosition(positionIn(_layout["label"]));
+    label->setPosition(*_layout.label);
     _popupContainerLayer->addChild(label);
 }

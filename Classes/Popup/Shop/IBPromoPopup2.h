@@ -2,7 +2,6 @@
 
 #include "Popup/Shop/AdMediaPopup.h"
 #include "Popup/Shop/LackItemAlert.h"
-#include "engine/storage/Value.h"
 
 /// One special offer. A tap on its picture buys it from the store.
 class IBPromoPopup2 final : public AdMediaPopup {
@@ -21,7 +20,7 @@ public:
 private:
     bool addPictures();
 
-    engine::Value _layout;
+    OfferLayout _layout;
     engine::RefPtr<engine::Sprite> _background;
     LackItemAlert _buyer;
     std::string _productId;
