@@ -61,7 +61,7 @@ void GiftRequestPopupLayer2::takeGift(const GiftRequestObject& row, const ApiRes
     // One error popup is enough for a reply without the block.
     if (UserUtils::setUserInfo(reply.getinfo))
         UserUtils::setWildCardInfo(reply.getinfo);
-    UserUtils::setUserCollectionInfo(reply.info("user_collection_list"));
+    UserUtils::setUserCollectionInfo(reply);
     MainScene::loadUserInfomation();
     TrackingUtils::sendFreeGiftEvent(FreeGiftEvent::GiftAccepted, row.notification.itemId);
     rowPart(row.sendButton, DoneTag)->setVisible(true);

@@ -2,6 +2,7 @@
 
 #include "Services/Model/ItemType.h"
 #include "Services/PlayerState/Keys.h"
+#include "Services/Server/ApiResponse.h"
 #include "Services/Server/JsonReader.h"
 
 #include <string>
@@ -31,6 +32,8 @@ public:
     static void storeSecretRoomStates(JsonReader getinfo);
     /// These take one list of that block, and give false for anything but an array.
     static bool setUserCollectionInfo(JsonReader list);
+    /// The same with the reply's own "user_collection_list".
+    static bool setUserCollectionInfo(const ApiResponse& reply);
     static bool setShopUpsellListInfo(JsonReader list);
 
     // Who the player is.

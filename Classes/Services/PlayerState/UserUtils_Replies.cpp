@@ -117,6 +117,10 @@ bool UserUtils::setUserCollectionInfo(JsonReader list) {
     return true;
 }
 
+bool UserUtils::setUserCollectionInfo(const ApiResponse& reply) {
+    return setUserCollectionInfo(reply.info("user_collection_list"));
+}
+
 bool UserUtils::setShopUpsellListInfo(JsonReader list) {
     if (!list.isArray())
         return false;
