@@ -4,9 +4,14 @@
 #include "Services/Downloads/RoomDownloader.h"
 #include "engine/core/Director.h"
 #include "engine/storage/KeyValueStore.h"
+#include "server/Server.h"
 #include "tests/services/ClientFixture.h"
 
 #include <Poco/Zip/Compress.h>
+
+#include <cstring>
+#include <fstream>
+#include <sys/resource.h>
 
 using test::HttpResponse;
 using testing::ElementsAre;
@@ -24,6 +29,46 @@ std::string zip(const std::map<std::string, std::string>& files) {
     }
     compress.close();
     return archive.str();
+}
+
+/// Reads as that many zero bytes, without holding them.
+class Zeros final : public std::streambuf {
+public:
+    explicit Zeros(std::uint64_t count) : _left(count) {}
+
+private:
+    int_type underflow() override {
+        if (_left == 0)
+            return traits_type::eof();
+        const auto size = static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(_left, _chunk.size()));
+        _left -= static_cast<std::uint64_t>(size);
+        setg(_chunk.data(), _chunk.data(), _chunk.data() + size);
+        return 0;
+    }
+
+    std::array<char, 1 << 16> _chunk{};
+    std::uint64_t _left;
+};
+
+/// Entries of zeros, which deflate to a thousandth of their size.
+std::string zipOfZeros(std::size_t entries, std::uint64_t bytesEach) {
+    std::stringstream archive;
+    Poco::Zip::Compress compress(archive, true);
+    for (std::size_t entry = 0; entry < entries; ++entry) {
+        Zeros zeros(bytesEach);
+        std::istream content(&zeros);
+        compress.addFile(content, {}, fmt::format("zeros/{}", entry), Poco::Zip::ZipCommon::CM_DEFLATE,
+                         Poco::Zip::ZipCommon::CL_SUPERFAST);
+    }
+    compress.close();
+    return archive.str();
+}
+
+/// Claims a smaller size for the first entry, alike in its own header and in the directory.
+std::string withDeclaredSize(std::string archive, std::uint32_t size) {
+    for (const auto& [signature, offset] : {std::pair{"PK\x03\x04", 22}, std::pair{"PK\x01\x02", 24}})
+        std::memcpy(archive.data() + archive.find(signature) + offset, &size, sizeof size);
+    return archive;
 }
 
 /// POCO refuses to write a name that leads outside, so it goes in afterwards.
@@ -112,6 +157,73 @@ TEST_F(Downloads, AFailedOrHostileDataFileLeavesNothingBehind) {
     }
     download("file://" + folder.write("local.zip", good));
     EXPECT_THAT(takeHeard(), ElementsAre("error -1"));
+}
+
+/// The local server, offering whatever a test puts in its folder.
+class OfferedDownloads : public Downloads {
+protected:
+    OfferedDownloads() {
+        server::Options options;
+        options.dataFolder = folder / "server";
+        options.filesFolder = offered.path();
+        local.emplace(options);
+    }
+
+    std::string offer(const std::string& name, const std::string& bytes) {
+        offered.write(name, bytes);
+        return local->url() + "/" + name;
+    }
+
+    test::TempFolder offered;
+    std::optional<server::Server> local;
+};
+
+TEST_F(OfferedDownloads, AnArchiveBeyondTheBoundsIsRefusedBeforeItFillsMemoryOrDisk) {
+    const auto entry = ArchiveBounds::entryBytes;
+    const struct {
+        const char* what;
+        std::string archive;
+        const char* reason;
+    } cases[] = {
+        {"one large entry", zipOfZeros(1, entry + 1), "more than any pack may"},
+        {"entries that add up", zipOfZeros(ArchiveBounds::totalBytes / entry + 1, entry), "more than any pack may"},
+        {"a size that lies", withDeclaredSize(zipOfZeros(1, entry), 1024), "more than it declares"},
+        {"too many entries", zipOfZeros(ArchiveBounds::entries + 1, 0), "too many entries"},
+    };
+    for (const auto& [what, archive, reason] : cases) {
+        SCOPED_TRACE(what);
+        download(offer("bomb.zip", archive));
+        EXPECT_THAT(takeHeard(), ElementsAre("error -1"));
+        EXPECT_TRUE(log.contains(reason));
+        EXPECT_THAT(writableFiles(), IsEmpty());
+    }
+}
+
+TEST(Archive, EntriesGoToTheDiskAsTheyInflate) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own bookkeeping takes memory that the limit cannot tell apart";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const test::LogCapture quiet;
+    const test::TempFolder folder;
+    const std::uint64_t size = ArchiveBounds::entryBytes;
+    const std::string archive = zipOfZeros(1, size);
+    const auto unpackInLittleMemory = [&] {
+        // Room for the program as it stands, and for a good deal less than the entry.
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line) && !line.starts_with("VmData:")) {
+        }
+        const rlim_t used = std::stoull(line.substr(line.find_first_of("0123456789"))) << 10;
+        rlimit limit{};
+        getrlimit(RLIMIT_DATA, &limit);
+        limit.rlim_cur = used + size / 2;
+        setrlimit(RLIMIT_DATA, &limit);
+        const bool whole =
+            unpackArchive(archive, folder.path()) && std::filesystem::file_size(folder / "zeros/0") == size;
+        std::exit(whole ? 0 : 1);
+    };
+    EXPECT_EXIT(unpackInLittleMemory(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Archive, DamageAnywhereNeverYieldsWrongBytes) {
