@@ -175,8 +175,34 @@ protected:
     }
 
     test::TempFolder offered;
+    test::TempFolder elsewhere;
     std::optional<server::Server> local;
 };
+
+TEST_F(OfferedDownloads, APatchChangesTheGameDatabaseAndReachesNoOtherFile) {
+    ASSERT_EQ(DBHelper::getInstance()->insertFBGiftNotification({"me", "kept", 5, "55", "Ann", 100, {}}), 1);
+    const std::vector<std::string> lines{
+        "UPDATE version SET med_ver = 7",
+        fmt::format("VACUUM INTO '{}'", elsewhere / "copy.db"),
+        fmt::format("ATTACH '{}' AS u; DELETE FROM u.fb_gift_notification", DBHelper::path(Database::DBType::User)),
+        fmt::format("ATTACH '{}' AS made", elsewhere / "made.db"),
+        "CREATE TEMP TABLE scratch (x)",
+        "VACUUM",
+        fmt::format("PRAGMA temp_store_directory = '{}'", elsewhere.path().string()),
+        fmt::format("SELECT load_extension('{}')", elsewhere / "extension.so"),
+        "UPDATE version SET srv_ver = 8",
+    };
+    download(offer("patch.zip", zip({{"patch/run.sql", fmt::format("{}\n", fmt::join(lines, "\n"))}})),
+             "patch/run.sql");
+
+    EXPECT_THAT(takeHeard(), ElementsAre("done 1"));
+    const DataVersion version = DBHelper::getInstance()->getDataVersion();
+    EXPECT_EQ(std::tie(version.medVer, version.srvVer), std::tuple(7, 8));
+    for (std::size_t line = 2; line < lines.size(); ++line)
+        EXPECT_TRUE(log.contains(fmt::format("skipped line {} ", line))) << lines[line - 1];
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+    EXPECT_EQ(DBHelper::getInstance()->getFBGiftNotifications("me").size(), 1U);
+}
 
 TEST_F(OfferedDownloads, AnArchiveBeyondTheBoundsIsRefusedBeforeItFillsMemoryOrDisk) {
     const auto entry = ArchiveBounds::entryBytes;

@@ -2,12 +2,23 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+
 namespace Database {
 namespace {
 
 void check(sqlite3* database, int result) {
     if (result != SQLITE_OK)
         throw Error(sqlite3_errmsg(database));
+}
+
+// VACUUM, INTO or not, writes through an ATTACH of its own, so refusing ATTACH refuses it as well.
+int confined(void* /*unused*/, int action, const char* detail, const char* /*unused*/, const char* database,
+             const char* /*unused*/) {
+    const bool directory = action == SQLITE_PRAGMA && (sqlite3_stricmp(detail, "temp_store_directory") == 0 ||
+                                                       sqlite3_stricmp(detail, "data_store_directory") == 0);
+    const bool elsewhere = database && std::string_view(database) != "main";
+    return action == SQLITE_ATTACH || action == SQLITE_DETACH || directory || elsewhere ? SQLITE_DENY : SQLITE_OK;
 }
 
 } // namespace
@@ -69,6 +80,10 @@ Connection::Connection(const std::string& path) : _database(nullptr, sqlite3_clo
 
 void Connection::execute(const std::string& sql) {
     check(_database.get(), sqlite3_exec(_database.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+void Connection::confine() {
+    check(_database.get(), sqlite3_set_authorizer(_database.get(), confined, nullptr));
 }
 
 Statement& Connection::prepare(std::string_view sql) {

@@ -85,7 +85,12 @@ int DBHelper::initData(DBType database, DBDataType kind, bool run, const std::st
     const auto script = engine::FileUtils::readQuietly(file);
     if (!script)
         return 0;
-    const int result = write(database, [&](Connection& db) { runLines(db, *script, file); });
+    const int result = write(database, [&](Connection& db) {
+        // Scripts for the game database are downloaded. The user database's one is packaged, and ends in a VACUUM.
+        if (database == DBType::Game)
+            db.confine();
+        runLines(db, *script, file);
+    });
     ++_roomsRevision;
     return result == 1 ? 1 : 0;
 }

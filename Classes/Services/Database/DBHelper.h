@@ -34,7 +34,8 @@ public:
     bool initDB();
     /// Keeps the user database, takes it over from its older name, or has it deployed.
     bool initUserDB();
-    /// Runs a script of one statement a line; a line that fails is logged and skipped. 1 when it was run, else 0.
+    /// Runs a script of one statement a line; a line that fails is logged and skipped. 1 when it was run, else 0. On
+    /// the game database, a line that would reach another file fails.
     int initData(Database::DBType database, Database::DBDataType kind, bool run, const std::string& file);
     int initData(Database::DBDataType kind, bool run, const std::string& file);
 
