@@ -181,7 +181,7 @@ TEST_F(Databases, FriendsAreKeptForEachPlayer) {
     EXPECT_EQ(db.getFBFriend("me", "2").friendName, "");
 }
 
-TEST_F(Databases, APackIsCompleteOnlyWithEveryListedFileInsideItsFolder) {
+TEST_F(Databases, APackIsCompleteWithEveryFileThatItsListCanMean) {
     const std::string folder = installation.folder / "files/room/20";
     installation.folder.write("files/room/20/a.png", "x");
     const std::string outside = installation.folder.write("files/room/outside.png", "x");
@@ -190,15 +190,16 @@ TEST_F(Databases, APackIsCompleteOnlyWithEveryListedFileInsideItsFolder) {
         {R"({"file_list": ["a.png"]})", true},
         {"{}", true},
         {R"({"file_list": ["a.png", "b.png"]})", false},
-        {R"({"file_list": ["../outside.png"]})", false},
-        {R"({"file_list": [")" + outside + R"("]})", false},
-        {R"({"file_list": [7]})", false},
+        {R"({"file_list": ["../outside.png", "a.png", "", ".", {"a.png": 1}, 7, null]})", true},
+        {R"({"file_list": [")" + outside + R"(", "a.png"]})", true},
+        {R"({"file_list": ["../outside.png", "b.png"]})", false},
         {R"({"file_list": ["a.p)", false},
         {"", false},
     };
     for (const auto& [text, complete] : cases)
         EXPECT_EQ(DataUtils::checkFilesExistsFromList(folder, installation.folder.write("list.txt", text)), complete)
             << text;
+    EXPECT_TRUE(log.contains("skipped the bad entry ../outside.png"));
 }
 
 TEST_F(Databases, SceneFilesAreReadOnce) {

@@ -139,9 +139,13 @@ std::string DataUtils::roomFolder(int roomId) {
 
 bool DataUtils::checkFilesExistsFromList(const std::string& folder, const std::string& listFile) {
     const auto list = JsonReader::parse(FileUtils::readQuietly(listFile).value_or(""));
-    return list && std::ranges::all_of(JsonReader(*list)["file_list"].elements(), [&folder](JsonReader entry) {
-               const auto path = FileUtils::pathInside(folder, entry.asString());
-               return path && isFileExistsInFullPath(*path);
+    return list && std::ranges::all_of(JsonReader(*list)["file_list"].elements(), [&](JsonReader entry) {
+               const auto path = entry.isString() ? FileUtils::pathInside(folder, entry.asString()) : std::nullopt;
+               // No download could ever bring such a file, and the pack would be fetched again at every check.
+               if (!path)
+                   engine::log("DataUtils::checkFilesExistsFromList - skipped the bad entry %s of %s",
+                               entry.isString() ? entry.asString() : "that is not text", listFile);
+               return !path || isFileExistsInFullPath(*path);
            });
 }
 

@@ -33,6 +33,7 @@ public:
     static void roomImageCheck();
     /// Where a room's downloaded art lies, without a closing slash.
     [[nodiscard]] static std::string roomFolder(int roomId);
+    /// An entry that is not text or that leads outside the folder is logged and passed over.
     [[nodiscard]] static bool checkFilesExistsFromList(const std::string& folder, const std::string& listFile);
     /// Whether the resource exists and is not empty.
     [[nodiscard]] static bool isFileExists(const std::string& resource);
