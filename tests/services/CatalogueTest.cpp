@@ -1,5 +1,6 @@
 #include "tests/services/CatalogueFixture.h"
 
+#include "Services/Database/CatalogueWriter.h"
 #include "Services/PlayerState/UserUtils.h"
 
 using namespace testing;
@@ -214,6 +215,30 @@ TEST_F(Catalogue, ACommitThatFailsIsAFailedUpdate) {
     EXPECT_EQ(UpdateUtils::getDataVersion().medVer, 0);
     EXPECT_TRUE(UpdateUtils::updateMedVersion(9));
     EXPECT_EQ(UpdateUtils::getDataVersion().medVer, 9);
+}
+
+TEST_F(Catalogue, TrophiesAreReplacedOnlyByTheirOwnWriter) {
+    const auto trophies = [] {
+        return DBHelper::openDB().records<Trophy>("SELECT * FROM trophy ORDER BY trophy_id", [](Trophy& trophy) {
+            return std::tie(trophy.tid, trophy.type, trophy.subType, trophy.name, trophy.desc, trophy.defaultDesc);
+        });
+    };
+    EXPECT_THAT(trophies(), IsEmpty()) << "the catalogue update does not store them";
+
+    Database::Connection db = DBHelper::openDB();
+    Database::writeTrophies(db, {{1, 2, 3, "Cup", "Won", "Win"}, {4, 0, 0, "", "", ""}});
+    Database::writeTrophies(db, {{6, 7, 8, "O'Brien's", "Ten", "Any"}, {5, 1, 1, "Cup", "", ""}});
+    EXPECT_THAT(each(trophies(), &Trophy::tid), ElementsAre(5, 6));
+    const Trophy trophy = trophies().at(1);
+    EXPECT_EQ(std::tie(trophy.type, trophy.subType, trophy.name, trophy.desc, trophy.defaultDesc),
+              std::tuple(7, 8, "O'Brien's", "Ten", "Any"));
+
+    execute("CREATE TRIGGER refuse BEFORE INSERT ON trophy BEGIN SELECT RAISE(FAIL, 'no'); END");
+    EXPECT_THAT(
+        [&] {
+            Database::writeTrophies(db, {{9, 0, 0, "", "", ""}});
+        },
+        ThrowsMessage<Database::Error>(StrEq("Error _updateGameDataTrophies")));
 }
 
 TEST_F(Catalogue, ErrorsNameTheStepThatFailed) {

@@ -190,6 +190,14 @@ void writeAchievements(Connection& db, const std::vector<Achievement>& achieveme
     }
 }
 
+void writeTrophies(Connection& db, const std::vector<Trophy>& trophies) {
+    const Step step(db, "_updateGameDataTrophies", Step::Records);
+    step.clear("DELETE FROM trophy");
+    for (const Trophy& trophy : trophies)
+        step.run("INSERT INTO trophy (trophy_id, type, subtype, name, desc, default_desc) VALUES (?,?,?,?,?,?)",
+                 trophy.tid, trophy.type, trophy.subType, trophy.name, trophy.desc, trophy.defaultDesc);
+}
+
 void writeStoreProducts(Connection& db, const std::vector<AppStoreItem>& products) {
     for (const std::string table : {"app_store_shop_item_prereq", "app_store_shop_item_combo_package_entry"}) {
         const std::string name = "insertOrUpdateAppStoreItem : delete from " + table;

@@ -14,6 +14,8 @@ void writeLevels(Connection& db, const std::vector<Level>& levels);
 void writeRooms(Connection& db, const std::vector<Room>& rooms);
 void writeCollections(Connection& db, const std::vector<Collection>& collections);
 void writeAchievements(Connection& db, const std::vector<Achievement>& achievements);
+/// Nothing calls it: no screen shows trophies, and the catalogue update only checks them.
+void writeTrophies(Connection& db, const std::vector<Trophy>& trophies);
 void writeStoreProducts(Connection& db, const std::vector<AppStoreItem>& products);
 
 /// Replaces the items and shop entries of the given types; of all types when none is given.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// A trophy of the server's list. It is checked but not stored, since no screen shows trophies.
+/// A trophy of the server's list. The catalogue update checks it but does not store it, since no screen shows trophies.
 struct Trophy final {
     int tid = 0;
     int type = 0;
