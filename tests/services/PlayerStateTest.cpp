@@ -8,6 +8,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "framework/KTApp/RVEngine/RVECampaign.h"
 
+#include <functional>
 #include <thread>
 
 using namespace testing;
@@ -84,6 +85,40 @@ TEST_F(PlayerState, TokensAreStoredEncryptedUnderAKeyForTheOwnerOnly) {
     EXPECT_EQ(UserUtils::getPlayerToken(), "");
     Settings::current().dataFolder = installation.folder.path();
     EXPECT_EQ(UserUtils::getPlayerToken(), "player-secret");
+}
+
+TEST_F(PlayerState, AKeyFileThatCannotBeReadIsLeftForALaterRun) {
+    Keys::fbAccessToken.set("facebook-secret");
+    const std::filesystem::path file = installation.folder / SecretBox::keyFileName;
+    const std::string key = installation.folder.read(SecretBox::keyFileName);
+    const auto nextRun = [this] {
+        // The key is read once a run, and again for another data folder.
+        Settings::current().dataFolder = installation.folder / "another";
+        EXPECT_NE(SecretBox::seal("PlayerToken", "another's"), "");
+        Settings::current().dataFolder = installation.folder.path();
+    };
+    const auto what = [&] {
+        return is_directory(file) ? "a folder" : installation.folder.read(SecretBox::keyFileName);
+    };
+    const std::function<void()> damages[] = {
+        [&] { installation.folder.write(SecretBox::keyFileName, key.substr(0, key.size() / 2)); },
+        [&] { std::filesystem::remove(file), std::filesystem::create_directory(file); },
+    };
+    for (const auto& damage : damages) {
+        damage();
+        const std::string damaged = what();
+        nextRun();
+        EXPECT_EQ(Keys::fbAccessToken.get(), "");
+        UserUtils::setPlayerToken("this run's");
+        EXPECT_EQ(UserUtils::getPlayerToken(), "this run's");
+        EXPECT_EQ(what(), damaged);
+
+        std::filesystem::remove_all(file);
+        installation.folder.write(SecretBox::keyFileName, key);
+        nextRun();
+        EXPECT_EQ(Keys::fbAccessToken.get(), "facebook-secret");
+    }
+    EXPECT_TRUE(log.contains("this run keeps a key of its own"));
 }
 
 TEST_F(PlayerState, ATokenThatWasTamperedWithReadsAsEmpty) {

@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -40,6 +41,12 @@ std::string loadOrMakeKey(const std::string& folder) {
     const std::string path = folder + '/' + SecretBox::keyFileName;
     if (const auto stored = engine::FileUtils::readQuietly(path); stored && stored->size() == keySize)
         return *stored;
+    std::error_code unknown;
+    if (std::filesystem::symlink_status(path, unknown).type() != std::filesystem::file_type::not_found) {
+        // A new key in its place would lock the stored tokens away for good, where the fault may pass.
+        engine::log("SecretBox: cannot use %s; this run keeps a key of its own", path);
+        return randomBytes(keySize);
+    }
     std::string key = randomBytes(keySize);
     // A key that cannot be saved still serves this run; the next one merely has to log in again.
     if (!engine::FileUtils::writeAtomically(path, key))
