@@ -10,7 +10,8 @@ public:
     CKTDeviceUtilsJava2Cpp() = delete;
 
     [[nodiscard]] static int AddHandler(IKTDeviceUtilsHandler* handler);
-    /// Once this returns, no other thread is calling the handler, and none will.
+    /// Waits for an answer that another thread is giving the handler: once this returns, none is calling it, and none
+    /// will.
     static void RemoveHandler(IKTDeviceUtilsHandler* handler);
     /// A token counts once; an unknown one is ignored.
     static void OnAlertViewEvent(int token, int buttonIndex);

@@ -10,6 +10,8 @@
 #include <Poco/Thread.h>
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace KTFramework {
 namespace {
 
@@ -128,6 +130,42 @@ TEST_F(DeviceUtils, AnAlertIsAnsweredOnceAndNeverToADestroyedHandler) {
     for (const int each : {token + 1, token, token})
         CKTDeviceUtilsJava2Cpp::OnAlertViewEvent(each, 1);
     EXPECT_THAT(pressed, ElementsAre(2, 1));
+}
+
+// While it hears its answer, a handler may wait for a thread that opens and closes alerts; only the removal of the
+// handler itself waits for the answer to end.
+TEST_F(DeviceUtils, AnAnswerHoldsUpOnlyTheRemovalOfItsOwnHandler) {
+    using namespace std::chrono_literals;
+    struct Waiting final : IKTDeviceUtilsHandler {
+        void OnAlertViewEvent(int) override {
+            std::promise<void> othersDone;
+            std::promise<void> removed;
+            std::future<void> othersDoneLater = othersDone.get_future();
+            removedLater = removed.get_future();
+            other = std::thread([this, othersDone = std::move(othersDone), removed = std::move(removed)]() mutable {
+                std::vector<int> pressed;
+                Handler another(pressed);
+                static_cast<void>(CKTDeviceUtilsJava2Cpp::AddHandler(&another));
+                CKTDeviceUtilsJava2Cpp::RemoveHandler(&another);
+                othersDone.set_value();
+                CKTDeviceUtilsJava2Cpp::RemoveHandler(this);
+                removed.set_value();
+            });
+            othersWereDone = othersDoneLater.wait_for(5s) == std::future_status::ready;
+            removedMeanwhile = removedLater.wait_for(100ms) == std::future_status::ready;
+            CKTDeviceUtilsJava2Cpp::RemoveHandler(this); // as a handler that destroys itself does
+        }
+
+        std::thread other;
+        std::future<void> removedLater;
+        bool othersWereDone = false;
+        bool removedMeanwhile = false;
+    } handler;
+
+    CKTDeviceUtilsJava2Cpp::OnAlertViewEvent(CKTDeviceUtilsJava2Cpp::AddHandler(&handler), 0);
+    handler.other.join();
+    EXPECT_TRUE(handler.othersWereDone);
+    EXPECT_FALSE(handler.removedMeanwhile);
 }
 
 TEST_F(DeviceUtils, OnlyTheFrameworksWorkersAreDetachedAfterACall) {
