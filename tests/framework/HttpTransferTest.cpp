@@ -103,14 +103,18 @@ TEST_F(HttpTransfer, WhatFollowsACutMustFitTheBuffer) {
 }
 
 TEST_F(HttpTransfer, ADownloadWithBadHeadersFailsWithoutARetry) {
-    for (const char* head :
-         {"200 OK\r\nTransfer-Encoding: chunked", "200 OK\r\nContent-Length: many", "200 OK\r\nContent-Length: -5",
-          "206 Partial\r\nContent-Length: 1", "302 Found", "302 Found\r\nLocation: http://host:port/"}) {
+    constexpr auto tooLarge = KTFramework::CKTHttp::maxDownloadSize + 1;
+    for (const std::string& head : std::vector<std::string>{
+             "200 OK\r\nTransfer-Encoding: chunked", "200 OK\r\nContent-Length: many", "200 OK\r\nContent-Length: -5",
+             "206 Partial\r\nContent-Length: 1", "302 Found", "302 Found\r\nLocation: http://host:port/",
+             fmt::format("200 OK\r\nContent-Length: {}", tooLarge),
+             fmt::format("206 Partial\r\nContent-Length: 1\r\nContent-Range: bytes 0-0/{}", std::uint64_t{1} << 62)}) {
         SCOPED_TRACE(head);
         server.enqueue(HttpResponse::bytes(fmt::format("HTTP/1.1 {}\r\n\r\n", head)));
         const Downloaded output = download();
         EXPECT_EQ(output.result, Result::BadResponse);
         EXPECT_EQ(output.retryCount, 0);
+        EXPECT_EQ(output.data, nullptr);
     }
     server.enqueue({200, gzipped(file), {{"Content-Encoding", "gzip"}}});
     EXPECT_EQ(download().result, Result::InvalidInput) << "more bytes than were announced";

@@ -19,6 +19,10 @@ namespace KTFramework {
 /// The HTTP client on POCO. Every attempt opens a connection of its own. Nothing runs before `Start`.
 class CKTHttp final : public IKTHttp {
 public:
+    /// A download is held whole in memory, so a larger file is refused rather than believed, whatever the server
+    /// announces.
+    static constexpr std::uint64_t maxDownloadSize = std::uint64_t{64} << 20;
+
     CKTHttp();
     CKTHttp(int timeout, int maxRetry);
     /// Waits for the job in progress and drops the pending ones.

@@ -62,6 +62,8 @@ bool prepareBuffer(const HTTPResponse& response, std::uint64_t& offset, Output& 
         offset = 0;
     }
     KT_LOG(Debug, "content-length:%llu", static_cast<unsigned long long>(output.contentLength));
+    if (output.totalSize > CKTHttp::maxDownloadSize)
+        throw Poco::RangeException("larger than a download may be");
 
     if (!output.data)
         output.data = std::make_shared<std::vector<char>>(output.totalSize);
