@@ -27,15 +27,11 @@ bool CallbackTarget::needToCallback() const {
 }
 
 engine::RefPtr<engine::Ref> CallbackTarget::retain() const {
-    return retainIfShared(callbackAllowedObjects().at(_number));
+    return engine::keepAlive(callbackAllowedObjects().at(_number));
 }
 
 CallbackMembership::CallbackMembership(engine::Ref* owner) : _number(addCallbackObject(owner)) {}
 
 CallbackMembership::~CallbackMembership() {
     removeCallbackObject(_number);
-}
-
-engine::RefPtr<engine::Ref> retainIfShared(engine::Ref* object) {
-    return object && object->referenceCount() > 0 ? object : nullptr;
 }

@@ -46,6 +46,3 @@ public:
 private:
     std::uint64_t _number;
 };
-
-/// Keeps an object alive unless nobody counts references to it, as with one on the stack or a member of another.
-[[nodiscard]] engine::RefPtr<engine::Ref> retainIfShared(engine::Ref* object);

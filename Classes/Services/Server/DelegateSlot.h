@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Server/CallbackRegistry.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 
@@ -36,7 +37,7 @@ public:
         Delegate* delegate = get();
         if (!delegate)
             return false;
-        const auto alive = retainIfShared(dynamic_cast<engine::Ref*>(delegate));
+        const auto alive = engine::keepAlive(dynamic_cast<engine::Ref*>(delegate));
         std::invoke(method, delegate, std::forward<Args>(args)...);
         return true;
     }
