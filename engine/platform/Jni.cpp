@@ -43,6 +43,28 @@ std::string takeException(JNIEnv* env) {
     return toString(env, static_cast<jstring>(description));
 }
 
+/// The look-up that calls and `find` share. `failed` is asked after each step, and ends the look-up when it says so.
+template <class Failed>
+Found lookUp(JNIEnv* env, const Receiver& receiver, bool isStatic, const char* name, const char* signature,
+             Failed&& failed) {
+    Found found;
+    if (receiver.instance)
+        found.owner = env->GetObjectClass(receiver.instance);
+    else if (receiver.knownClass)
+        found.owner = static_cast<jclass>(env->NewLocalRef(receiver.knownClass));
+    else
+        found.owner = env->FindClass(receiver.className);
+    if (failed("has no class") || !name)
+        return found;
+    if (receiver.knownMethod)
+        found.method = receiver.knownMethod;
+    else
+        found.method = isStatic ? env->GetStaticMethodID(found.owner, name, signature)
+                                : env->GetMethodID(found.owner, name, signature);
+    failed("was not found");
+    return found;
+}
+
 } // namespace
 
 void setVm(JavaVM* vm) {
@@ -143,6 +165,14 @@ jintArray newInts(JNIEnv* env, const std::vector<int>& numbers) {
     return array;
 }
 
+Found find(JNIEnv* env, const Receiver& receiver, const char* method, const char* signature, bool isStatic) {
+    return lookUp(env, receiver, isStatic, method, signature, [env](const char*) {
+        const bool thrown = env->ExceptionCheck();
+        env->ExceptionClear();
+        return thrown;
+    });
+}
+
 Object::Object(JNIEnv* env, jobject object) {
     if (!env || !object || env->GetJavaVM(&_machine) != JNI_OK)
         return;
@@ -174,15 +204,10 @@ Call::Call(const Receiver& receiver, const char* name, std::string signature)
         return;
     }
     failed("followed an exception that nobody had taken");
-    if (receiver.instance)
-        _class = _env->GetObjectClass(receiver.instance);
-    else
-        _class = receiver.knownClass ? receiver.knownClass : _env->FindClass(receiver.className);
-    if (failed("has no class"))
-        return;
-    _method = receiver.instance ? _env->GetMethodID(_class, name, _signature.c_str())
-                                : _env->GetStaticMethodID(_class, name, _signature.c_str());
-    failed("was not found");
+    const Found found = lookUp(_env, receiver, !receiver.instance, name, _signature.c_str(),
+                               [this](const char* what) { return failed(what); });
+    _class = found.owner;
+    _method = found.method;
 }
 
 Call::~Call() {

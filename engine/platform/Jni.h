@@ -56,7 +56,19 @@ struct Receiver final {
     const char* className = nullptr;
     jobject instance = nullptr;
     jclass knownClass = nullptr; ///< Saves the look-up by name, which a thread attached from C++ may not be able to do.
+    jmethodID knownMethod = nullptr; ///< Saves the look-up of the method, for one that was found already.
 };
+
+/// What `find` found.
+struct Found final {
+    jclass owner = nullptr; ///< A local reference, for the caller to delete.
+    jmethodID method = nullptr;
+};
+
+/// Looks up as a call does, for a caller that keeps what was found, but quietly: what is missing stays null, and no
+/// exception is left pending. Without a method name only the class is looked up.
+[[nodiscard]] Found find(JNIEnv* env, const Receiver& receiver, const char* method = nullptr,
+                         const char* signature = nullptr, bool isStatic = true);
 
 /// The calls that classes and objects share.
 template <class Self>
@@ -86,6 +98,17 @@ public:
 private:
     const char* _name;
     std::optional<JavaVM*> _machine;
+};
+
+/// What a receiver names, for a caller that knows more of it than a name: a class or a method that it found already.
+class Resolved final : public Callable<Resolved> {
+public:
+    explicit Resolved(const Receiver& receiver) : _receiver(receiver) {}
+
+    [[nodiscard]] Receiver receiver() const { return _receiver; }
+
+private:
+    Receiver _receiver;
 };
 
 /// A global reference, shared between its copies and usable from any thread.

@@ -75,11 +75,9 @@ std::string CCJniHelper::jstring2string(jstring text) {
 jclass CCJniHelper::getClassID(const char* className, JNIEnv* env) {
     if (!env && !getEnv(&env))
         return nullptr;
-    jclass found = env->FindClass(className);
-    if (!found) {
-        env->ExceptionClear();
+    jclass found = engine::jni::find(env, {.className = className}).owner;
+    if (!found)
         KT_LOG(Debug, "Failed to find class of %s", className);
-    }
     return found;
 }
 
@@ -98,20 +96,19 @@ bool CCJniHelper::findMethod(JniMethodInfo_& info, Kind kind, jclass knownClass,
     JNIEnv* env = nullptr;
     if (!getEnv(&env))
         return false;
-    jclass owner = knownClass ? static_cast<jclass>(env->NewLocalRef(knownClass)) : getClassID(className, env);
-    if (!owner)
-        return false;
-
     const bool isStatic = kind == Kind::Static;
-    jmethodID id =
-        isStatic ? env->GetStaticMethodID(owner, method, signature) : env->GetMethodID(owner, method, signature);
-    if (!id) {
-        env->ExceptionClear();
-        env->DeleteLocalRef(owner);
+    const auto found =
+        engine::jni::find(env, {.className = className, .knownClass = knownClass}, method, signature, isStatic);
+    if (!found.owner) {
+        KT_LOG(Debug, "Failed to find class of %s", className);
+        return false;
+    }
+    if (!found.method) {
+        env->DeleteLocalRef(found.owner);
         KT_LOG(Debug, "Failed to find %smethod id of %s", isStatic ? "static " : "", method);
         return false;
     }
-    info = {env, owner, id};
+    info = {env, found.owner, found.method};
     return true;
 }
 

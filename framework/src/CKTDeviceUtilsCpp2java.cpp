@@ -6,18 +6,13 @@
 namespace KTFramework {
 namespace {
 
-/// The Java class in the framework's own VM, taken from the cache when it is there.
-struct DeviceClass final : engine::jni::Callable<DeviceClass> {
-    [[nodiscard]] engine::jni::Receiver receiver() const {
-        constexpr auto name = CKTDeviceUtilsCpp2java::javaClass;
-        return {CCJniHelper::getJavaVM(), name, nullptr, KTJniHelper::GetJClass(name)};
-    }
-};
-
-/// Every function below has the name of the Java method that it calls.
+/// Every function below has the name of the Java method that it calls. The class is the one in the framework's own
+/// VM, taken from the cache when it is there.
 template <class Result = void, class... Args>
 engine::jni::Outcome<Result> java(const char* method, const Args&... args) {
-    auto outcome = DeviceClass().tryCall<Result>(method, args...);
+    constexpr auto name = CKTDeviceUtilsCpp2java::javaClass;
+    const engine::jni::Resolved device({CCJniHelper::getJavaVM(), name, nullptr, KTJniHelper::GetJClass(name)});
+    auto outcome = device.tryCall<Result>(method, args...);
     KTJniHelper::DetachJVMThread();
     return outcome;
 }

@@ -45,9 +45,10 @@ void AddJobObject(JNIEnv* env, const char* className) {
         KTJniHelper::getStaticMethodInfo(getter, className, objectGetter, "()Ljava/lang/Object;")) {
         KT_LOG(Debug, "Find classID %p, methodID %p", static_cast<void*>(getter.classID),
                static_cast<void*>(getter.methodID));
+        const engine::jni::Resolved getterClass(
+            {CCJniHelper::getJavaVM(), className, nullptr, getter.classID, getter.methodID});
+        objects.add(env, className, getterClass.call<engine::jni::Object>(objectGetter).get());
         env->DeleteLocalRef(getter.classID);
-        const engine::jni::Class owner(className, CCJniHelper::getJavaVM());
-        objects.add(env, className, owner.call<engine::jni::Object>(objectGetter).get());
     } else {
         KT_LOG(Debug, "%s.s not found", className);
     }
