@@ -82,9 +82,13 @@ private:
                                     KTHttpDownloadOutputParam& output);
 
     [[nodiscard]] static EKTHttpResult copyUpload(JobTracker& tracker, std::string_view body, std::ostream& request);
-    [[nodiscard]] static EKTHttpResult copyDownload(JobTracker& tracker, std::istream& response, std::uint64_t& offset,
-                                                    KTHttpDownloadOutputParam& output);
+    [[nodiscard]] static EKTHttpResult copyDownload(JobTracker& tracker, const Session& session, std::istream& response,
+                                                    std::uint64_t& offset, KTHttpDownloadOutputParam& output);
     [[nodiscard]] static EKTHttpResult receiveText(Session& session, KTHttpOutputParam& output);
+    /// How every job learns that a reply was cut. A body's stream swallows what its source throws, and takes an early
+    /// close for its end, but the session notices both (`GzipSession`); what it noticed is thrown again, so that half
+    /// a body never passes for a whole one and the failure gets the result of its kind.
+    static void rethrowBodyFailure(const Session& session);
     [[nodiscard]] static EKTHttpResult resultOfCurrentException();
 
     [[nodiscard]] std::unique_ptr<Session> CreateSession(const Poco::URI& url, const KTHttpReqConfig& config,

@@ -115,7 +115,7 @@ IKTHttp::EKTHttpResult CKTHttp::followAndDownload(JobTracker& tracker, KTHttpDow
         if (!isRedirect(output.httpStatus)) {
             KT_LOG(Debug, "Download File BEGIN");
             const EKTHttpResult result = prepareBuffer(response, input.resumeOffset, output)
-                                             ? copyDownload(tracker, body, input.resumeOffset, output)
+                                             ? copyDownload(tracker, *session, body, input.resumeOffset, output)
                                              : EKTHttpResult::BadResponse;
             if (result != EKTHttpResult::Done)
                 KT_LOG(Error, "Download File END with ERROR");
@@ -133,14 +133,15 @@ IKTHttp::EKTHttpResult CKTHttp::followAndDownload(JobTracker& tracker, KTHttpDow
     }
 }
 
-IKTHttp::EKTHttpResult CKTHttp::copyDownload(JobTracker& tracker, std::istream& response, std::uint64_t& offset,
-                                             Output& output) {
+IKTHttp::EKTHttpResult CKTHttp::copyDownload(JobTracker& tracker, const Session& session, std::istream& response,
+                                             std::uint64_t& offset, Output& output) {
     std::array<char, stepSize> step{};
     std::uint64_t received = 0;
     do {
         if (!tracker.jobState.isContinue())
             return EKTHttpResult::Interrupted;
         if (!response.good()) {
+            rethrowBodyFailure(session);
             KT_LOG(Error, "exception = Connect Broken");
             return EKTHttpResult::ConnectionBroken;
         }

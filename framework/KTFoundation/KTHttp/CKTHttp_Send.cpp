@@ -70,9 +70,7 @@ IKTHttp::EKTHttpResult CKTHttp::receiveText(Session& session, KTHttpOutputParam&
 
     std::string body;
     Poco::StreamCopier::copyToString(stream, body);
-    // A stream swallows what its source throws, and half a body must not pass for a whole one.
-    if (const Poco::Exception* error = session.networkException())
-        error->rethrow();
+    rethrowBodyFailure(session);
     if (stream.bad()) {
         KT_LOG(Error, "END. exception = Invaild Output Param");
         return EKTHttpResult::BadResponse;
@@ -80,6 +78,11 @@ IKTHttp::EKTHttpResult CKTHttp::receiveText(Session& session, KTHttpOutputParam&
     output.body = std::move(body);
     KT_LOG(Debug, "HTTP Result code %d", output.httpStatus);
     return EKTHttpResult::Done;
+}
+
+void CKTHttp::rethrowBodyFailure(const Session& session) {
+    if (const Poco::Exception* error = session.networkException())
+        error->rethrow();
 }
 
 } // namespace KTFramework
