@@ -1,10 +1,10 @@
 #include "Services/PlayerState/ShopPackageDataUtils.h"
 
+#include "KTApp/RVEngine/RVECampaign.h"
 #include "Services/PlayerState/UserData.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/KeyValueStore.h"
-#include "framework/KTApp/RVEngine/RVECampaign.h"
 
 #include <algorithm>
 
