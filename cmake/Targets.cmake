@@ -17,9 +17,24 @@ function(merrowdale_sources result)
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# One layer of the program. It sees only the layers and libraries that LINKS names.
+# An include root that holds FOLDER alone, under the folder's own name, so that `#include "NAME/..."` reaches that
+# folder and nothing that lies beside it.
+function(merrowdale_include_root result folder)
+    get_filename_component(name ${folder} NAME)
+    set(root ${PROJECT_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
+    set(${result} ${root} PARENT_SCOPE)
+endfunction()
+
+# One layer of the program. It sees only the layers and libraries that LINKS names, and they see of it only the
+# folders that INCLUDES names, or the one folder that PUBLISHES names, under that folder's own name.
 function(merrowdale_layer name)
-    cmake_parse_arguments(arg "" "OPTIMIZE" "SOURCES;LINKS;INCLUDES;PRECOMPILE" ${ARGN})
+    cmake_parse_arguments(arg "" "OPTIMIZE;PUBLISHES" "SOURCES;LINKS;INCLUDES;PRECOMPILE" ${ARGN})
+    if(arg_PUBLISHES)
+        merrowdale_include_root(root ${arg_PUBLISHES})
+        list(APPEND arg_INCLUDES ${root})
+    endif()
     if(MERROWDALE_SANITIZE)
         set(arg_OPTIMIZE $<IF:$<BOOL:${arg_OPTIMIZE}>,-O1,-O0>)
     elseif(NOT arg_OPTIMIZE)
