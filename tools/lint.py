@@ -1,4 +1,5 @@
-"""Checks format, script syntax, the direction of includes and clang-tidy's findings, for all files or those given."""
+"""Checks format, script syntax, the direction of includes and clang-tidy's findings, for all files or those given.
+With --includes first, it checks the direction of includes alone, which takes a moment."""
 
 import ast
 import os
@@ -8,7 +9,8 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-# The folders from which each layer may include. The first entry that a file lies in holds.
+# The folders from which each layer may include. The first entry that a file lies in holds. The build already keeps
+# each layer to the include roots of what it links; this also sees a path relative to the including file.
 MAY_INCLUDE = {
     "engine/": ["engine/"],
     "framework/": ["framework/", "engine/"],
@@ -59,7 +61,14 @@ def is_shell(file):
     return file.endswith(".sh") or (not Path(file).suffix and Path(file).read_bytes().startswith(b"#!/bin/bash"))
 
 
+def include_checks(files):
+    for file in files:
+        if layer_of(file) and file.endswith((".h", ".cpp")):
+            yield check_includes, file
+
+
 def checks(files):
+    yield from include_checks(files)
     formatted = [file for file in files if file.endswith((".h", ".cpp", ".java"))]
     for start in range(0, len(formatted), FORMAT_BATCH):
         yield run, "clang-format", "--dry-run", "--Werror", *formatted[start : start + FORMAT_BATCH]
@@ -68,16 +77,17 @@ def checks(files):
             yield check_python, file
         if is_shell(file):
             yield run, "shellcheck", "--external-sources", file
-        if layer_of(file) and file.endswith((".h", ".cpp")):
-            yield check_includes, file
         if layer_of(file) and file.endswith(".cpp"):
             yield run, "clang-tidy-16", "--quiet", "-p", "build/lint", "--extra-arg=-Wno-everything", file
 
 
 def main():
-    files = [os.path.relpath(file) for file in sys.argv[1:] or project_files() if os.path.isfile(file)]
+    includes_only = sys.argv[1:2] == ["--includes"]
+    given = sys.argv[2:] if includes_only else sys.argv[1:]
+    files = [os.path.relpath(file) for file in given or project_files() if os.path.isfile(file)]
+    chosen = include_checks(files) if includes_only else checks(files)
     with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
-        problems = [found for found in pool.map(lambda check: check[0](*check[1:]), checks(files)) if found]
+        problems = [found for found in pool.map(lambda check: check[0](*check[1:]), chosen) if found]
     print("\n".join(problems) or f"{len(files)} files are clean")
     return 1 if problems else 0
 
