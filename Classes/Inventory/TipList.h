@@ -1,21 +1,13 @@
 #pragma once
 
+#include "Services/Replies/Tips.h"
+
 #include <string>
 #include <vector>
 
 namespace engine {
 class Node;
 }
-
-/// One of the lobby's news tips.
-struct TipsObject final {
-    enum class Action { None = 0, EnterRoom = 1, OpenShop = 2, OpenCollection = 3, OfferFacebook = 4 };
-
-    std::string message;
-    int type = 0; ///< The tag of its icon.
-    Action action = Action::None;
-    int actionValue = 0; ///< A room's id or a shop tab.
-};
 
 /// The news tips, and whose turn it is.
 class TipList final {

@@ -9,6 +9,7 @@
 #include "Services/PlayerState/ShopPackageDataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/PlayerState/Utils.h"
+#include "Services/Replies/Tips.h"
 #include "Services/Settings.h"
 #include "Startup/ProgressBar.h"
 #include "Startup/VersionUpdatePopupLayer.h"
@@ -132,8 +133,7 @@ void LoadingLayer::updateGameDataCallback(const ApiResponse& reply) {
     // Without its lists the reply would store an empty catalogue under the new version, for good.
     if (!reply.succeeded() || !reply.hasInfo())
         return apiErrorCallback(reply);
-    FileUtils::writeAtomically(FileUtils::writableFolder() + "tips.txt",
-                               jsonObject({{"news_tips", reply.info("news_tips").value()}}).toStyledString());
+    FileUtils::writeAtomically(FileUtils::writableFolder() + "tips.txt", tipsDocumentOf(reply));
 
     if (_dataUpdateDue && !UpdateUtils::updateGameData(reply.data_ver, reply.info("lvl_list"), reply.info("room_list"),
                                                        reply.info("collection_list"), reply.info("trophy_list"),
