@@ -9,6 +9,8 @@
 #include "Services/PlayerState/ShopPackageDataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/PlayerState/Utils.h"
+#include "Services/Replies/Catalogue.h"
+#include "Services/Replies/RoomStatusList.h"
 #include "Services/Replies/Tips.h"
 #include "Services/Settings.h"
 #include "Startup/ProgressBar.h"
@@ -75,31 +77,31 @@ void LoadingLayer::checkServerVersionForUpdate() {
 }
 
 void LoadingLayer::apiCallback(const ApiResponse& reply) {
-    if (!reply.succeeded() || reply.info("client_info").isNull())
+    const std::optional<ClientInfo> clientInfo = readClientInfo(reply);
+    if (!reply.succeeded() || !clientInfo)
         return apiErrorCallback(reply);
-    if (!checkAppVersion(reply.info("client_info")))
+    if (!checkAppVersion(*clientInfo))
         return showUpdateVersionPopup(false);
 
     const DataVersion local = UpdateUtils::getDataVersion();
     _dataUpdateDue = local.dataVer < reply.data_ver;
     _itemUpdateDue = local.itemVer < reply.item_ver;
     _mediaUpdateDue = local.medVer < reply.med_ver;
-    for (const JsonReader& room : reply.info("room_status").elements()) {
-        if (room["med_ver"].asInt() > 1)
-            _roomPacks.push_back({room["rid"].asInt(), room["med_ver"].asInt()});
+    for (const RoomStatusEntry& room : readRoomStatusList(reply)) {
+        if (room.medVer > 1)
+            _roomPacks.push_back({room.rid, room.medVer});
     }
     initRequiredData();
 }
 
-bool LoadingLayer::checkAppVersion(JsonReader clientInfo) {
-    const std::string latest = clientInfo["as_ver"].asString();
-    if (getVersionArray(UpdateUtils::getClientVersion()) >= getVersionArray(latest))
+bool LoadingLayer::checkAppVersion(const ClientInfo& clientInfo) {
+    if (getVersionArray(UpdateUtils::getClientVersion()) >= getVersionArray(clientInfo.asVer))
         return true;
-    Keys::latestAppSize.set(clientInfo["as_size"].asString());
-    Keys::latestAppVersion.set(latest);
-    Keys::latestAppUrl.set(clientInfo["as_link"].asString(Settings::current().storeLink));
-    _optionalUpdate = clientInfo["update"].asInt() == OptionalUpdate;
-    return clientInfo["update"].asInt() != ForcedUpdate;
+    Keys::latestAppSize.set(clientInfo.asSize);
+    Keys::latestAppVersion.set(clientInfo.asVer);
+    Keys::latestAppUrl.set(clientInfo.asLink.value_or(Settings::current().storeLink));
+    _optionalUpdate = clientInfo.update == OptionalUpdate;
+    return clientInfo.update != ForcedUpdate;
 }
 
 std::array<int, 3> LoadingLayer::getVersionArray(const std::string& text) {
@@ -135,12 +137,12 @@ void LoadingLayer::updateGameDataCallback(const ApiResponse& reply) {
         return apiErrorCallback(reply);
     FileUtils::writeAtomically(FileUtils::writableFolder() + "tips.txt", tipsDocumentOf(reply));
 
-    if (_dataUpdateDue && !UpdateUtils::updateGameData(reply.data_ver, reply.info("lvl_list"), reply.info("room_list"),
-                                                       reply.info("collection_list"), reply.info("trophy_list"),
-                                                       reply.info("achievement_list")))
+    const CatalogueLists lists = readCatalogueLists(reply);
+    if (_dataUpdateDue && !UpdateUtils::updateGameData(reply.data_ver, lists.levels, lists.rooms, lists.collections,
+                                                       lists.trophies, lists.achievements))
         return apiErrorCallback(reply);
     if (_itemUpdateDue) {
-        if (!UpdateUtils::updateGameItem(reply.item_ver, reply.info("shop_item_list"), reply.info("item_list")))
+        if (!UpdateUtils::updateGameItem(reply.item_ver, lists.shopItems, lists.items))
             return apiErrorCallback(reply);
         using enum ShopPackageDataUtils::PackageType;
         ShopPackageDataUtils::setLastUpdateTs(CurrencyShop, Clock::nowSeconds());

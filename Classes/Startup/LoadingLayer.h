@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/Replies/ClientInfo.h"
 #include "Startup/TitleLayer.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ private:
     void checkServerVersionForUpdate();
     void apiCallback(const ApiResponse& reply);
     /// False when the player must update first.
-    bool checkAppVersion(JsonReader clientInfo);
+    bool checkAppVersion(const ClientInfo& clientInfo);
     void initRequiredData();
     void updateGameData();
     void updateGameDataCallback(const ApiResponse& reply);
