@@ -9,6 +9,8 @@
 #include "Services/PlayerState/ShopPackageDataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/Purchase/CommonIAPHelper.h"
+#include "Services/Replies/Catalogue.h"
+#include "Services/Replies/Promotions.h"
 #include "engine/core/Clock.h"
 
 #include <fmt/format.h>
@@ -36,8 +38,8 @@ void MainScene::checkIfCachedShopPackageDataNeedRefreshing() {
 
 void MainScene::promoTsDataCallback(const ApiResponse& reply) {
     if (reply.succeeded()) {
-        const JsonReader list = reply.info("iab_promo_list");
-        const int end = (list.isArray() ? list.at(0) : list)["end_ts"].asInt();
+        const std::vector<PromoEntry> promotions = readPromotions(reply);
+        const int end = promotions.empty() ? 0 : promotions.front().endTs;
         ShopPackageDataUtils::updatePromoEndTsLocal(end > 0 ? reply.toLocalTime(end) : 0);
     }
     checkIfShopItemsNeedRefreshing();
@@ -51,8 +53,8 @@ void MainScene::checkIfShopItemsNeedRefreshing() {
 }
 
 void MainScene::shopItemsDataCallback(const ApiResponse& reply) {
-    if (reply.succeeded() && reply.hasInfo() &&
-        UpdateUtils::updateGameItemForShop(reply.info("shop_item_list"), reply.info("item_list")))
+    const CatalogueLists lists = readCatalogueLists(reply);
+    if (reply.succeeded() && reply.hasInfo() && UpdateUtils::updateGameItemForShop(lists.shopItems, lists.items))
         ShopPackageDataUtils::setLastUpdateTs(PackageType::CurrencyShop, Clock::nowSeconds());
     checkIfIAPItemsNeedRefreshing();
 }
