@@ -8,6 +8,8 @@
 #include "Services/Database/UpdateUtils.h"
 #include "Services/PlayerState/ShopPackageDataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/Catalogue.h"
+#include "Services/Replies/UserCollections.h"
 #include "Treasures/CellGrid.h"
 #include "Treasures/TreasuresCollectionCellNode.h"
 #include "Treasures/TreasuresCollectionOfRoomPopupLayer.h"
@@ -36,10 +38,9 @@ void showProgress(TreasuresCollectionCellNode& cell, int kindsOwned) {
 }
 
 void storeTreasureItems(const ApiResponse& reply) {
-    const JsonReader shopItems = reply.info("shop_item_list");
-    const JsonReader items = reply.info("item_list");
-    if (shopItems.isArray() && items.isArray() &&
-        UpdateUtils::updateGameItemByType(ItemType::Treasure, shopItems, items))
+    const CatalogueLists lists = readCatalogueLists(reply);
+    if (lists.shopItems.isArray() && lists.items.isArray() &&
+        UpdateUtils::updateGameItemByType(ItemType::Treasure, lists.shopItems, lists.items))
         ShopPackageDataUtils::setLastUpdateTs(treasureList, Clock::nowSeconds());
 }
 
@@ -109,10 +110,9 @@ void TreasuresCollectionLayer::setCollectionApiCallBack(const ApiResponse& reply
     if (!reply.succeeded())
         setCollectionApiCallBackError(reply);
     storeTreasureItems(reply);
-    for (const JsonReader& collection : reply.info("user_collection_list").elements()) {
-        if (auto* cell =
-                dynamic_cast<TreasuresCollectionCellNode*>(_pager->getChildNodeByTag(collection["cid"].asInt())))
-            showProgress(*cell, collection["item_type_cnt"].asInt());
+    for (const UserCollection& collection : readUserCollections(reply)) {
+        if (auto* cell = dynamic_cast<TreasuresCollectionCellNode*>(_pager->getChildNodeByTag(collection.cid)))
+            showProgress(*cell, collection.itemTypeCnt);
     }
     hideLoading();
 }
