@@ -5,6 +5,7 @@
 #include "Services/Model/FBGiftNotification.h"
 #include "Services/Model/Room.h"
 #include "Services/Purchase/ProductDelegate.h"
+#include "Services/Replies/MediaFiles.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ public:
 
     void goToLoading();
     void goToDownload();
-    void goToDownloadWithFiles(const Json::Value& files);
+    void goToDownloadWithFiles(const std::vector<MediaFile>& files);
     void goToPlayMethod();
     void goToHome();
     void goToHomeFromWaitingRoom();

@@ -20,10 +20,10 @@ void MainScene::goToLoading() {
 }
 
 void MainScene::goToDownload() {
-    goToDownloadWithFiles(Json::arrayValue);
+    goToDownloadWithFiles({});
 }
 
-void MainScene::goToDownloadWithFiles(const Json::Value& files) {
+void MainScene::goToDownloadWithFiles(const std::vector<MediaFile>& files) {
     cleanupOnLayerChange();
     SystemUtils::setBGImageByName("startup/common/bg.png");
     UserUtils::setPlayerToken("");

@@ -20,15 +20,11 @@ enum RootTag { StatusTag = 1, BusyBarTag = 2 };
 constexpr float betweenSteps = 0.1F;
 
 /// Types 1 and 2 are art, which has downloaders of its own.
-bool isDataFile(JsonReader entry) {
-    const int type = entry["type"].asInt();
-    return type != 1 && type != 2;
+bool isDataFile(const MediaFile& file) {
+    return file.type != 1 && file.type != 2;
 }
 
 } // namespace
-
-DownloadLayer::File::File(JsonReader entry)
-    : id(entry["id"].asInt()), url(entry["url"].asString()), sqlPath(entry["sql_path"].asString()) {}
 
 bool DownloadLayer::init() {
     if (!initTitle())
@@ -41,9 +37,8 @@ bool DownloadLayer::init() {
     return true;
 }
 
-void DownloadLayer::addDownLoadFiles(JsonReader entries) {
-    for (const JsonReader& entry : entries.elements())
-        _extraFiles.emplace_back(entry);
+void DownloadLayer::addDownLoadFiles(const std::vector<MediaFile>& files) {
+    _extraFiles.insert(_extraFiles.end(), files.begin(), files.end());
 }
 
 void DownloadLayer::apiCallback(const ApiResponse& reply) {
@@ -52,11 +47,11 @@ void DownloadLayer::apiCallback(const ApiResponse& reply) {
     if (!reply.hasInfo())
         return apiErrorCallback(reply);
     _mediaVersion = reply.med_ver;
-    for (const JsonReader& entry : reply.info("res_med_item_list")["file_list"].elements()) {
-        if (isDataFile(entry) && !UserUtils::getFileDownloadedFlag(_mediaVersion, entry["url"].asString()))
-            _downLoadFiles.emplace_back(entry);
+    for (const MediaFile& file : readMediaFiles(reply)) {
+        if (isDataFile(file) && !UserUtils::getFileDownloadedFlag(_mediaVersion, file.url))
+            _downLoadFiles.push_back(file);
     }
-    std::ranges::stable_sort(_downLoadFiles, {}, &File::id);
+    std::ranges::stable_sort(_downLoadFiles, {}, &MediaFile::id);
     scheduleOnce(&DownloadLayer::startDownLoad, betweenSteps);
 }
 
@@ -67,7 +62,7 @@ void DownloadLayer::startDownLoad() {
     if (_downLoadFiles.empty())
         return scheduleOnce(&DownloadLayer::dataCheck, 2);
 
-    const File& file = _downLoadFiles.front();
+    const MediaFile& file = _downLoadFiles.front();
     ApiRequest request;
     request.download.fileUrl = file.url.ends_with(".zip") ? packUrlForContentScale(file.url) : file.url;
     if (!file.sqlPath.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/Replies/MediaFiles.h"
 #include "Startup/TitleLayer.h"
 
 #include <deque>
@@ -10,18 +11,10 @@ public:
     [[nodiscard]] static DownloadLayer* create() { return engine::make<DownloadLayer>(); }
     bool init() override;
 
-    /// Entries like the server's, to be fetched after those.
-    void addDownLoadFiles(JsonReader entries);
+    /// To be fetched after the server's.
+    void addDownLoadFiles(const std::vector<MediaFile>& files);
 
 private:
-    struct File {
-        explicit File(JsonReader entry);
-
-        int id;
-        std::string url;
-        std::string sqlPath;
-    };
-
     void apiCallback(const ApiResponse& reply);
     void startDownLoad();
     void downloadProcessing(const ApiResponse& reply) { _progress = reply.progress; }
@@ -34,8 +27,8 @@ private:
     void showFailure();
     void updateDownloadLabel(const std::string& text);
 
-    std::deque<File> _downLoadFiles;
-    std::deque<File> _extraFiles;
+    std::deque<MediaFile> _downLoadFiles;
+    std::deque<MediaFile> _extraFiles;
     int _mediaVersion = 0;
     bool _roomImagePhase = false;
     float _progress = 0;
