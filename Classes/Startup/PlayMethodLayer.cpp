@@ -10,6 +10,7 @@
 #include "Services/PlayerState/ShopPackageDataUtils.h"
 #include "Services/PlayerState/UUIDHelper.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/Login.h"
 #include "Startup/DataTransferPopupLayer.h"
 #include "Startup/FBLoginPopupLayer.h"
 #include "engine/core/Log.h"
@@ -107,14 +108,15 @@ void PlayMethodLayer::loginCallback(const ApiResponse& reply) {
     setAllButtonEnable(true);
     if (!reply.succeeded())
         return showRefusal(reply, true);
-    UserUtils::setPlayerToken(reply["token"].asString());
-    if (reply["link"].asInt() == 1) {
+    const Login account = readLogin(reply);
+    UserUtils::setPlayerToken(account.token);
+    if (account.link) {
         hideLoading();
         closePopup();
         _question = openPopup(DataTransferPopupLayer::create(), this, 0, this);
         return;
     }
-    if (reply["token"].asString().empty()) {
+    if (account.token.empty()) {
         engine::log("ERROR - PlayMethodLayer::loginCallback - Token is blank ");
         return showFailure();
     }
@@ -123,10 +125,9 @@ void PlayMethodLayer::loginCallback(const ApiResponse& reply) {
     if (UserUtils::getLastLoginTimestamp() / secondsPerDay != reply.srv_ts / secondsPerDay)
         GAHelper::trackAction("user-behavior", "login");
     takePlayer(reply);
-    const bool isNew = reply["new"].asBool();
-    UserUtils::setTutorialFlag(isNew);
-    UserUtils::setTutorialCompleteFlag(!isNew);
-    if (isNew)
+    UserUtils::setTutorialFlag(account.isNew);
+    UserUtils::setTutorialCompleteFlag(!account.isNew);
+    if (account.isNew)
         GAHelper::trackAction("launch-reg", "create-user", _facebookLogin ? "Facebook" : "Guest");
     GAHelper::trackAction("user-behavior", "login");
 
@@ -143,18 +144,19 @@ void PlayMethodLayer::reportPushToken() {
 }
 
 void PlayMethodLayer::takePlayer(const ApiResponse& reply) {
-    invalidateIAPCacheIfDifferentPlayer(reply.getinfo);
+    const Login account = readLogin(reply);
+    invalidateIAPCacheIfDifferentPlayer(account.playerId);
     UserUtils::setUserInfo(reply.getinfo);
     UserUtils::setWildCardInfo(reply.getinfo, false);
     UserUtils::addLoginDate(reply.srv_ts);
-    if (const int coins = reply["fb_link_reward"].at(0)["amt"].asInt(); coins > 0) {
+    if (const int coins = account.fbLinkReward; coins > 0) {
         engine::log("PlayMethodLayer::loginCallback fb_link_reward");
         _linkReward = coins;
     }
 }
 
-void PlayMethodLayer::invalidateIAPCacheIfDifferentPlayer(JsonReader getinfo) {
-    if (const int id = getinfo["user_info"]["id"].asInt(); id > 0 && id != UserUtils::getPlayerId())
+void PlayMethodLayer::invalidateIAPCacheIfDifferentPlayer(int playerId) {
+    if (playerId > 0 && playerId != UserUtils::getPlayerId())
         ShopPackageDataUtils::setLastUpdateTs(ShopPackageDataUtils::PackageType::InAppPurchase, 0);
 }
 

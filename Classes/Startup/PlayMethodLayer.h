@@ -35,7 +35,7 @@ private:
     void mergeAccountCallback(const ApiResponse& reply);
     void takePlayer(const ApiResponse& reply);
     static void reportPushToken();
-    static void invalidateIAPCacheIfDifferentPlayer(JsonReader getinfo);
+    static void invalidateIAPCacheIfDifferentPlayer(int playerId);
     void showRefusal(const ApiResponse& reply, bool leaveFacebook);
     void apiErrorCallback(const ApiResponse& /*reply*/) { showFailure(); }
     void showFailure();
