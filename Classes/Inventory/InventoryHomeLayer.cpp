@@ -7,6 +7,7 @@
 #include "Services/PlayerState/ShopPackageDataUtils.h"
 #include "Services/PlayerState/UserData.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/Promotions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
@@ -85,13 +86,15 @@ void InventoryHomeLayer::apiCallback(const ApiResponse& reply) {
     UserUtils::setWildCardInfo(reply.getinfo, false);
     loadUserInformation();
 
-    const auto nextBonus = std::int64_t{bonusPart(reply, TreasureBonus).reward} + bonusPart(reply, LoginBonus).reward;
-    _countdowns.push_back({reply.toLocalTime(reply.info("user_daily_bonus")["next_cutoff_ts"].asInt()),
-                           _dailyBonusTimmerLabel, _dailyBonusTimmerLabel, fmt::format("+{} in %s", nextBonus)});
+    const LobbyArrival arrival = readLobbyArrival(reply);
+    const DailyBonus& bonus = arrival.dailyBonus;
+    const auto nextBonus = std::int64_t{bonus.treasures.reward} + bonus.logins.reward;
+    _countdowns.push_back({reply.toLocalTime(bonus.nextCutoffTs), _dailyBonusTimmerLabel, _dailyBonusTimmerLabel,
+                           fmt::format("+{} in %s", nextBonus)});
     buildCarousel(reply);
-    if (const JsonReader alert = reply.info("user_achievement_alert"); !alert.isNull())
-        setAchievementAlert(alert["alert"].asInt());
-    showArrivalPopups(reply, takePromotion(reply));
+    if (arrival.achievementAlert)
+        setAchievementAlert(*arrival.achievementAlert);
+    showArrivalPopups(reply, arrival, takePromotion(reply));
     if (_roomsNeedArt)
         DataUtils::roomImageCheck();
     UserUtils::setFromPlayMethodFlag(false);
@@ -101,26 +104,16 @@ void InventoryHomeLayer::apiCallback(const ApiResponse& reply) {
     schedule(&InventoryHomeLayer::periodicUpdate, 1);
 }
 
-InventoryHomeLayer::BonusPart InventoryHomeLayer::bonusPart(const ApiResponse& reply, BonusSource source) {
-    BonusPart part;
-    for (const JsonReader& entry : reply.info("user_daily_bonus")["bonus"].elements()) {
-        if (entry["src"].asInt() == source)
-            part = {entry["src_qty"].asInt(), entry["rwd"].asInt()};
-    }
-    return part;
-}
-
 InventoryHomeLayer::Promotion InventoryHomeLayer::takePromotion(const ApiResponse& reply) {
-    const std::vector<JsonReader> entries = reply.info("iab_promo_list").oneOrMany();
+    const std::vector<PromoEntry> entries = readPromotions(reply);
     std::vector<ItemType> types;
-    for (const JsonReader& entry : entries)
-        types.push_back(ItemType{entry["type"].asInt()});
+    for (const PromoEntry& entry : entries)
+        types.push_back(entry.type);
     UserUtils::setPromoProductType(types);
 
     Promotion promotion;
-    if (!entries.empty() && entries.front()["end_ts"].asInt() > 0) {
-        promotion = {entries.front()["image"].asString(), reply.toLocalTime(entries.front()["end_ts"].asInt()),
-                     types.front()};
+    if (!entries.empty() && entries.front().endTs > 0) {
+        promotion = {entries.front().image, reply.toLocalTime(entries.front().endTs), types.front()};
         startTimer(SaleTimer, promotion.endTime);
         timerNode(NoSale)->setVisible(false);
     }

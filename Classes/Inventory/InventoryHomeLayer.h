@@ -6,6 +6,8 @@
 #include "Inventory/TipList.h"
 #include "Popup/Social/GiftAlertOwner.h"
 #include "Services/Bridges/FBDelegates.h"
+#include "Services/Replies/LobbyArrival.h"
+#include "Services/Replies/RoomStatusList.h"
 
 class Carousel;
 
@@ -45,7 +47,6 @@ public:
 private:
     /// The tags in the panel of timers.
     enum Timer { TournamentTimer = 1, SaleTimer = 2, NoSale = 3, MultiplierTimer = 4, UnlimitedCardTimer = 5 };
-    enum BonusSource { TreasureBonus = 1, LoginBonus = 2 };
 
     struct Countdown {
         int endTime;
@@ -59,25 +60,20 @@ private:
         int endTime = 0;
         ItemType type = ItemType::None;
     };
-    /// The treasures collected or the days in a row, and the chips that they bring.
-    struct BonusPart {
-        int quantity = 0;
-        int reward = 0;
-    };
     using PopupChain = std::vector<Popup*>;
 
     // Arriving.
     void initServerGetInfoCall();
     void apiCallback(const ApiResponse& reply);
-    [[nodiscard]] static BonusPart bonusPart(const ApiResponse& reply, BonusSource source);
     Promotion takePromotion(const ApiResponse& reply);
-    void showArrivalPopups(const ApiResponse& reply, const Promotion& promotion);
-    static void addPopupsAfterLogin(PopupChain& chain, const ApiResponse& reply, const Promotion& promotion);
+    void showArrivalPopups(const ApiResponse& reply, const LobbyArrival& arrival, const Promotion& promotion);
+    static void addPopupsAfterLogin(PopupChain& chain, const ApiResponse& reply, const LobbyArrival& arrival,
+                                    const Promotion& promotion);
     void maybeShowSponsorAd() const;
 
     // Rooms.
     void buildCarousel(const ApiResponse& reply);
-    [[nodiscard]] LevelButton* createTile(JsonReader status, const ApiResponse& reply);
+    [[nodiscard]] LevelButton* createTile(const RoomStatusEntry& status, const ApiResponse& reply);
     [[nodiscard]] LevelButton* tileOf(int roomId) const;
     bool tappedSpecialRoom(const LevelButton& tile);
     void enterRoomCallback(const ApiResponse& reply);

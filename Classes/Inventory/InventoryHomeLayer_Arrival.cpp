@@ -35,13 +35,11 @@ Popup* advertised(Popup* popup, const char* analyticsCategory) {
     return popup;
 }
 
-Popup* welcomeBack(JsonReader rewards) {
+Popup* welcomeBack(const std::vector<Reward>& rewards) {
     std::vector<std::string> named;
-    for (const JsonReader& reward : rewards.oneOrMany()) {
-        const int amount = reward["amt"].asInt();
-        named.push_back(fmt::format(
-            "{} {}", amount, InventoryHomeLayer::getItemnameFromReward(ItemType{reward["type"].asInt()}, amount)));
-    }
+    for (const Reward& reward : rewards)
+        named.push_back(
+            fmt::format("{} {}", reward.amt, InventoryHomeLayer::getItemnameFromReward(reward.type, reward.amt)));
     if (named.empty())
         return nullptr;
     return Message("Welcome Back", fmt::format("You've just earned {}", fmt::join(named, " and "))).create();
@@ -49,17 +47,18 @@ Popup* welcomeBack(JsonReader rewards) {
 
 } // namespace
 
-void InventoryHomeLayer::showArrivalPopups(const ApiResponse& reply, const Promotion& promotion) {
+void InventoryHomeLayer::showArrivalPopups(const ApiResponse& reply, const LobbyArrival& arrival,
+                                           const Promotion& promotion) {
     PopupChain chain;
     if (!UserUtils::getTutorialFlag()) {
-        if (reply.info("user_daily_bonus")["active"].asInt() != 0) {
-            const BonusPart treasures = bonusPart(reply, TreasureBonus);
-            const BonusPart logins = bonusPart(reply, LoginBonus);
+        if (const DailyBonus& bonus = arrival.dailyBonus; bonus.active) {
+            const DailyBonus::Part& treasures = bonus.treasures;
+            const DailyBonus::Part& logins = bonus.logins;
             chain.push_back(
                 LoginRewardPopupLayer2::create(treasures.quantity, treasures.reward, logins.quantity, logins.reward));
         }
         if (UserUtils::getFromPlayMethodFlag())
-            addPopupsAfterLogin(chain, reply, promotion);
+            addPopupsAfterLogin(chain, reply, arrival, promotion);
         maybeShowSponsorAd();
     } else if (UserUtils::getTutorialCompleteFlag()) {
         chain = {CompleteLayer::create()};
@@ -77,10 +76,11 @@ void InventoryHomeLayer::showArrivalPopups(const ApiResponse& reply, const Promo
         openPopup(chain.front(), this, chainZOrder, this);
 }
 
-void InventoryHomeLayer::addPopupsAfterLogin(PopupChain& chain, const ApiResponse& reply, const Promotion& promotion) {
+void InventoryHomeLayer::addPopupsAfterLogin(PopupChain& chain, const ApiResponse& reply, const LobbyArrival& arrival,
+                                             const Promotion& promotion) {
     if (const RVECampaign campaign = mainScene()->getRveCampaign(); campaign.campaignId > 0 && hasNeverPaid())
         chain.push_back(advertised(RVPopup::create(campaign), nullptr));
-    chain.push_back(welcomeBack(reply["reward"]));
+    chain.push_back(welcomeBack(arrival.welcomeBack));
 
     if (!promotion.image.empty() && promotion.endTime > 0) {
         engine::log("Promo path :%s", promotion.image);
@@ -89,19 +89,14 @@ void InventoryHomeLayer::addPopupsAfterLogin(PopupChain& chain, const ApiRespons
             sale->setPromoItemType(promotion.type);
         chain.push_back(advertised(sale, "upsell"));
     }
-    for (const JsonReader& offer : reply.info("iab_upsell_product").elements()) {
-        if (!offer["pid"].isString() || offer["end_ts"].asInt() <= 0)
+    for (const SpecialOffer& offer : arrival.specialOffers) {
+        if (!offer.pid || offer.endTs <= 0)
             continue;
-        const int offerId = offer["offer_id"].asInt() == 0 ? 1 : offer["offer_id"].asInt();
-        chain.push_back(advertised(
-            IBPromoPopup2::create(offerId, offer["pid"].asString(), reply.toLocalTime(offer["end_ts"].asInt())),
-            "combo-popup"));
+        chain.push_back(advertised(IBPromoPopup2::create(offer.offerId, *offer.pid, reply.toLocalTime(offer.endTs)),
+                                   "combo-popup"));
     }
-    if (const JsonReader finished = reply.info("user_rank_reward"); finished["available"].asInt() > 0) {
-        const JsonReader rooms = finished["room_list"];
-        for (const JsonReader& roomId : rooms.isNumber() ? std::vector{rooms} : rooms.elements())
-            chain.push_back(TournamentWinnerPopupLayer::create(roomId.asInt()));
-    }
+    for (const int roomId : arrival.finishedTournaments)
+        chain.push_back(TournamentWinnerPopupLayer::create(roomId));
 }
 
 void InventoryHomeLayer::maybeShowSponsorAd() const {

@@ -12,6 +12,7 @@
 #include "Services/Database/DataUtils.h"
 #include "Services/Database/UpdateUtils.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/UserCollections.h"
 #include "engine/core/Log.h"
 
 using Kind = LevelButton::Kind;
@@ -35,14 +36,14 @@ LevelButton* emptyTile() {
 } // namespace
 
 void InventoryHomeLayer::buildCarousel(const ApiResponse& reply) {
-    const std::vector<JsonReader> statuses = reply.info("room_status").elements();
-    const auto running = std::ranges::find_if(statuses, [](JsonReader room) { return room["tor_end_ts"].asInt() > 0; });
+    const std::vector<RoomStatusEntry> statuses = readRoomStatusList(reply);
+    const auto running = std::ranges::find_if(statuses, [](const RoomStatusEntry& room) { return room.torEndTs > 0; });
     if (running != statuses.end())
-        startTimer(TournamentTimer, reply.toLocalTime((*running)["tor_end_ts"].asInt()));
+        startTimer(TournamentTimer, reply.toLocalTime(running->torEndTs));
 
     std::vector<LevelButton*> tiles;
-    for (const JsonReader& status : statuses) {
-        if (LevelButton* tile = status["valid"].asBool() ? createTile(status, reply) : nullptr)
+    for (const RoomStatusEntry& status : statuses) {
+        if (LevelButton* tile = status.valid ? createTile(status, reply) : nullptr)
             tiles.push_back(tile);
     }
     std::ranges::stable_sort(tiles, {}, &LevelButton::getOrder);
@@ -57,10 +58,10 @@ void InventoryHomeLayer::buildCarousel(const ApiResponse& reply) {
     _homeLayer->addChild(_carousel, -1);
 }
 
-LevelButton* InventoryHomeLayer::createTile(JsonReader status, const ApiResponse& reply) {
-    const int roomId = status["rid"].asInt();
+LevelButton* InventoryHomeLayer::createTile(const RoomStatusEntry& status, const ApiResponse& reply) {
+    const int roomId = status.rid;
     Room room = DataUtils::getRoom(roomId);
-    const int version = status["med_ver"].asInt();
+    const int version = status.medVer;
     if (version > 0 && version != room.roomVersion && UpdateUtils::updateRoomVersion(roomId, version))
         room.roomVersion = version;
     if ((room.roomVersion > 1 && !CommonUtils::checkImgOfRoomVersion(roomId, room.roomVersion)) ||
@@ -77,7 +78,7 @@ LevelButton* InventoryHomeLayer::createTile(JsonReader status, const ApiResponse
     tile->setLevel(room.prereqs.empty() ? 0 : room.prereqs.front().value);
     tile->setOrder(room.displayOrder);
     if (kindOf(room) == Kind::Tournament)
-        tile->setCountdown(reply.toLocalTime(status["tor_end_ts"].asInt()));
+        tile->setCountdown(reply.toLocalTime(status.torEndTs));
     if (kindOf(room) == Kind::Secret && tile->getLocked()) {
         const std::optional<std::string> price = getPriceStringForRoom(room);
         if (!price)
@@ -86,9 +87,9 @@ LevelButton* InventoryHomeLayer::createTile(JsonReader status, const ApiResponse
     }
     tile->setUserCollectionId(room.cid);
     tile->setUserCollectionTotal(static_cast<int>(room.itemIds.size()));
-    for (const JsonReader& collection : reply.info("user_collection_list").elements()) {
-        if (room.cid > 0 && collection["cid"].asInt() == room.cid)
-            tile->setUserCollectionCount(collection["item_type_cnt"].asInt());
+    for (const UserCollection& collection : readUserCollections(reply)) {
+        if (room.cid > 0 && collection.cid == room.cid)
+            tile->setUserCollectionCount(collection.itemTypeCnt);
     }
     tile->updateContent();
     return tile;

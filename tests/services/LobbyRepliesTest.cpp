@@ -1,5 +1,8 @@
 #include "Services/Replies/Catalogue.h"
 #include "Services/Replies/ClientInfo.h"
+#include "Services/Replies/LobbyArrival.h"
+#include "Services/Replies/Login.h"
+#include "Services/Replies/MediaFiles.h"
 #include "Services/Replies/Promotions.h"
 #include "Services/Replies/RoomStatusList.h"
 #include "Services/Replies/Tips.h"
@@ -118,6 +121,85 @@ TEST(CatalogueLists, FindEachListUnderItsOwnName) {
     EXPECT_THAT(found, ElementsAre(1, 2, 3, 4, 5, 6, 7));
     const ApiResponse without = replyWith("{}");
     EXPECT_FALSE(readCatalogueLists(without).items.exists());
+}
+
+TEST(MediaFiles, ReadEachFileOfTheList) {
+    const ApiResponse reply =
+        replyWith(R"({"res_med_item_list": {"file_list": [{"id": 2, "url": "a.zip", "type": 3, "sql_path": "a.sql"},)"
+                  R"( {"id": "1", "url": 5, "sql_path": null}]}})");
+    EXPECT_THAT(readMediaFiles(reply), ElementsAre(MediaFile{2, "a.zip", 3, "a.sql"}, MediaFile{}));
+    for (const std::string_view block : {R"({"res_med_item_list": []})", R"({"res_med_item_list": {"file_list": {}}})"})
+        EXPECT_THAT(readMediaFiles(replyWith(block)), IsEmpty()) << block;
+}
+
+TEST(Login, ReadsTheTokenTheLinkAndTheReward) {
+    const std::pair<std::string_view, Login> cases[] = {
+        {R"("token": "t", "link": 1, "new": true, "fb_link_reward": [{"amt": 50}, {"amt": 9}])", {"t", true, true, 50}},
+        {R"("link": true, "new": 1, "fb_link_reward": {"amt": 50})", {"", true, true, 0}},
+        {R"("token": 7, "link": 2, "new": "yes", "fb_link_reward": [])", {}},
+        {R"("link": "1", "fb_link_reward": [{"amt": "50"}])", {}},
+    };
+    for (const auto& [members, login] : cases)
+        EXPECT_EQ(readLogin(replyWith("{}", members)), login) << members;
+    EXPECT_EQ(readLogin(replyWith(R"({"user_info": {"id": 42}})")).playerId, 42);
+    EXPECT_EQ(readLogin(replyWith(R"({"user_info": [{"id": 42}]})")).playerId, 0);
+}
+
+TEST(LobbyArrival, ReadsTheDailyBonusByItsSources) {
+    const DailyBonus bonus = readLobbyArrival(replyWith(R"({"user_daily_bonus": {"active": 1, "next_cutoff_ts": 1900,)"
+                                                        R"( "bonus": [{"src": 2, "src_qty": 3, "rwd": 30},)"
+                                                        R"( {"src": 1, "src_qty": 4}, {"src": 3, "rwd": 99}]}})"))
+                                 .dailyBonus;
+    EXPECT_EQ(bonus, (DailyBonus{true, 1900, {4, 0}, {3, 30}}));
+    for (const std::string_view block :
+         {R"({})", R"({"user_daily_bonus": {"active": "1", "next_cutoff_ts": null, "bonus": {"src": 1, "rwd": 5}}})",
+          R"({"user_daily_bonus": {"active": 0.5}})"})
+        EXPECT_EQ(readLobbyArrival(replyWith(block)).dailyBonus, DailyBonus{}) << block;
+}
+
+TEST(LobbyArrival, ReadsTheWelcomeBackRewardsAsOneOrMany) {
+    const std::pair<std::string_view, std::vector<Reward>> cases[] = {
+        {R"("reward": {"type": 1, "amt": 100})", {{ItemType::Coins, 0, 100}}},
+        {R"("reward": [{"type": 1, "amt": 100}, {"type": 3, "iid": 5, "amt": 1}])",
+         {{ItemType::Coins, 0, 100}, {ItemType::Keys, 5, 1}}},
+        {R"("reward": [])", {}},
+        {R"("reward": 100)", {}},
+    };
+    for (const auto& [members, rewards] : cases)
+        EXPECT_EQ(readLobbyArrival(replyWith("{}", members)).welcomeBack, rewards) << members;
+}
+
+TEST(LobbyArrival, ReadsTheSpecialOffersWithTheirDefaults) {
+    const LobbyArrival arrival = readLobbyArrival(
+        replyWith(R"({"iab_upsell_product": [{"pid": "combo.1", "offer_id": 3, "end_ts": 1600}, {"pid": "combo.2",)"
+                  R"( "offer_id": 0}, {"pid": 7, "offer_id": "2", "end_ts": "1600"}, {}]})"));
+    EXPECT_THAT(arrival.specialOffers, ElementsAre(SpecialOffer{"combo.1", 3, 1600}, SpecialOffer{"combo.2", 1, 0},
+                                                   SpecialOffer{}, SpecialOffer{}));
+    EXPECT_THAT(readLobbyArrival(replyWith(R"({"iab_upsell_product": {"pid": "combo.1"}})")).specialOffers, IsEmpty());
+}
+
+TEST(LobbyArrival, ListsTheFinishedTournamentsOnlyWhenTheirRewardsWait) {
+    const std::pair<std::string_view, std::vector<int>> cases[] = {
+        {R"({"user_rank_reward": {"available": 1, "room_list": [154010, 154011]}})", {154010, 154011}},
+        {R"({"user_rank_reward": {"available": 2, "room_list": 154010}})", {154010}},
+        {R"({"user_rank_reward": {"available": 0, "room_list": [154010]}})", {}},
+        {R"({"user_rank_reward": {"available": "1", "room_list": [154010]}})", {}},
+        {R"({"user_rank_reward": {"available": 1, "room_list": "154010"}})", {}},
+        {R"({})", {}},
+    };
+    for (const auto& [block, rooms] : cases)
+        EXPECT_EQ(readLobbyArrival(replyWith(block)).finishedTournaments, rooms) << block;
+}
+
+TEST(LobbyArrival, TakesTheAchievementAlertWheneverTheBlockIsThere) {
+    const std::pair<std::string_view, std::optional<int>> cases[] = {
+        {R"({"user_achievement_alert": {"alert": 2}})", 2},
+        {R"({"user_achievement_alert": []})", 0},
+        {R"({"user_achievement_alert": null})", std::nullopt},
+        {R"({})", std::nullopt},
+    };
+    for (const auto& [block, alert] : cases)
+        EXPECT_EQ(readLobbyArrival(replyWith(block)).achievementAlert, alert) << block;
 }
 
 } // namespace
