@@ -10,6 +10,7 @@
 #include "Popup/Round/TreasureCardInfoPopupLayer.h"
 #include "Services/Database/DataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/RoomStatusList.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -136,9 +137,9 @@ void WaitingRoomLayer_i::initCallback(const ApiResponse& reply) {
         return errorCallback(reply);
 
     UserUtils::setUserInfo(reply.getinfo);
-    for (const JsonReader& room : reply.info("room_status").elements()) {
-        if (room["rid"].asInt() == _status.roomId && room["med_ver"].asInt() > 1)
-            loadBackgroundImage(_roomBGImage, _status.roomId, room["med_ver"].asInt());
+    for (const RoomStatusEntry& room : readRoomStatusList(reply)) {
+        if (room.rid == _status.roomId && room.medVer > 1)
+            loadBackgroundImage(_roomBGImage, _status.roomId, room.medVer);
     }
     updateSubRoomStatus(reply.info("sub_room_status"));
     startTicking();

@@ -7,12 +7,15 @@
 #include "Popup/Shop/ShopPopupLayer.h"
 #include "Services/Model/Currency.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/CardPurchase.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/widgets/MenuItem.h"
 
 #include <fmt/printf.h>
+
+#include <utility>
 
 using namespace engine;
 
@@ -175,13 +178,12 @@ void WaitingRoomLayer_i::buyCardCallback(const ApiResponse& reply) {
             Message::refusal(reply).open(this, 0, this);
         return;
     }
-    _drawOrder.clear();
-    for (const JsonReader& number : reply["room_num_seq"].elements())
-        _drawOrder.push_back(number.asInt());
+    CardPurchase purchase = readCardPurchase(reply);
+    _drawOrder = std::move(purchase.roomNumSeq);
     _clockOffset = reply.srv_ts - Clock::nowSeconds();
     UserUtils::setUserInfo(reply.getinfo);
-    _gameId = reply["game_id"].asString();
-    _roundStart = reply["round_start_ts"].asInt();
+    _gameId = std::move(purchase.gameId);
+    _roundStart = purchase.roundStartTs;
     updateSubRoomStatus(reply.info("sub_room_status"));
     Keys::gameId.set(_gameId);
     roundArt::preloadSheets(*this);
