@@ -2,27 +2,28 @@
 
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Progression/AchievementsPopupLayer.h"
+#include "Services/Replies/UserStats.h"
 #include "engine/text/Label.h"
 
 namespace {
 
-constexpr std::pair<const char*, const char*> counters[] = {
-    {"bingo", "_bingoNumText"},
-    {"bongo", "_bongoNumText"},
-    {"coin_earned", "_coinEarnedText"},
-    {"chip_earned", "_chipEarnedText"},
-    {"chest_opened", "_chestOpenedText"},
-    {"treasure_owned", "_treasureOwnedText"},
-    {"collection_completed", "_collectionCompletedText"},
-    {"dauber_owned", "_dauberOwnedText"},
-    {"frame_owned", "_avatarOwnedText"},
+constexpr std::pair<int UserStats::*, const char*> counters[] = {
+    {&UserStats::bingo, "_bingoNumText"},
+    {&UserStats::bongo, "_bongoNumText"},
+    {&UserStats::coinEarned, "_coinEarnedText"},
+    {&UserStats::chipEarned, "_chipEarnedText"},
+    {&UserStats::chestOpened, "_chestOpenedText"},
+    {&UserStats::treasureOwned, "_treasureOwnedText"},
+    {&UserStats::collectionCompleted, "_collectionCompletedText"},
+    {&UserStats::dauberOwned, "_dauberOwnedText"},
+    {&UserStats::frameOwned, "_avatarOwnedText"},
 };
 
 } // namespace
 
 bool UserProfileStatsPopupLayer::init() {
     for (const auto& [counter, member] : counters)
-        bind(member, _counterTexts[counter]);
+        bind(member, _counterTexts[member]);
     bind("_achievementOwnedText", _achievementOwnedText);
     if (!initWithCCB("ccbi/UserProfileStatsPopupLayer.ccbi"))
         return false;
@@ -35,8 +36,9 @@ bool UserProfileStatsPopupLayer::init() {
 }
 
 void UserProfileStatsPopupLayer::initCallback(const ApiResponse& reply) {
-    for (const auto& [counter, label] : _counterTexts)
-        label->setString(std::to_string(reply.info("user_stats")[counter].asInt()));
+    const UserStats stats = readUserStats(reply);
+    for (const auto& [counter, member] : counters)
+        _counterTexts[member]->setString(std::to_string(stats.*counter));
     _achievementOwnedText->setString(
         std::to_string(AchievementsPopupLayer::getCompletedAchievementNum(readUserAchievements(reply))));
     hideLoading();

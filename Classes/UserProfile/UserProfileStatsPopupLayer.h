@@ -16,6 +16,6 @@ private:
     void initCallback(const ApiResponse& reply);
     void errorCallback(const ApiResponse& reply);
 
-    std::map<std::string, engine::RefPtr<engine::Label>> _counterTexts; ///< By the server's name for the counter.
+    std::map<std::string, engine::RefPtr<engine::Label>> _counterTexts; ///< By their members' names.
     engine::RefPtr<engine::Label> _achievementOwnedText;
 };

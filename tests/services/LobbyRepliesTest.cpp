@@ -1,3 +1,4 @@
+#include "Services/Replies/CardPurchase.h"
 #include "Services/Replies/Catalogue.h"
 #include "Services/Replies/ClientInfo.h"
 #include "Services/Replies/LobbyArrival.h"
@@ -7,6 +8,7 @@
 #include "Services/Replies/RoomStatusList.h"
 #include "Services/Replies/Tips.h"
 #include "Services/Replies/UserCollections.h"
+#include "Services/Replies/UserStats.h"
 #include "Services/Server/ServerAPIUtils.h"
 
 #include <gmock/gmock.h>
@@ -200,6 +202,24 @@ TEST(LobbyArrival, TakesTheAchievementAlertWheneverTheBlockIsThere) {
     };
     for (const auto& [block, alert] : cases)
         EXPECT_EQ(readLobbyArrival(replyWith(block)).achievementAlert, alert) << block;
+}
+
+TEST(CardPurchase, ReadsTheDrawOrderAndTheRound) {
+    EXPECT_EQ(readCardPurchase(replyWith("{}", R"("room_num_seq": [6, 28, "48", 29], "game_id": "g1",)"
+                                               R"( "round_start_ts": 1003)")),
+              (CardPurchase{{6, 28, 0, 29}, "g1", 1003}));
+    EXPECT_EQ(readCardPurchase(replyWith("{}", R"("room_num_seq": {"0": 6}, "game_id": 7, "round_start_ts": null)")),
+              CardPurchase{});
+}
+
+TEST(UserStats, ReadsEachCounterUnderItsOwnName) {
+    const ApiResponse reply =
+        replyWith(R"({"user_stats": {"bingo": 1, "bongo": 2, "coin_earned": 3, "chip_earned": 4, "chest_opened": 5,)"
+                  R"( "treasure_owned": 6, "collection_completed": 7, "dauber_owned": 8, "frame_owned": 9}})");
+    EXPECT_EQ(readUserStats(reply), (UserStats{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(readUserStats(replyWith(R"({"user_stats": {"bingo": null, "bongo": "2", "frame_owned": 9}})")),
+              (UserStats{0, 0, 0, 0, 0, 0, 0, 0, 9}));
+    EXPECT_EQ(readUserStats(replyWith("[]")), UserStats{});
 }
 
 } // namespace
