@@ -8,6 +8,7 @@
 #include "Services/Bridges/FBDelegates.h"
 #include "Services/Replies/LobbyArrival.h"
 #include "Services/Replies/RoomStatusList.h"
+#include "Services/Replies/UserCollections.h"
 
 class Carousel;
 
@@ -73,7 +74,8 @@ private:
 
     // Rooms.
     void buildCarousel(const ApiResponse& reply);
-    [[nodiscard]] LevelButton* createTile(const RoomStatusEntry& status, const ApiResponse& reply);
+    [[nodiscard]] LevelButton* createTile(const RoomStatusEntry& status, const std::vector<UserCollection>& collections,
+                                          const ApiResponse& reply);
     [[nodiscard]] LevelButton* tileOf(int roomId) const;
     bool tappedSpecialRoom(const LevelButton& tile);
     void enterRoomCallback(const ApiResponse& reply);

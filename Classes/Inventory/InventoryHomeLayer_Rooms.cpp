@@ -12,7 +12,6 @@
 #include "Services/Database/DataUtils.h"
 #include "Services/Database/UpdateUtils.h"
 #include "Services/PlayerState/UserUtils.h"
-#include "Services/Replies/UserCollections.h"
 #include "engine/core/Log.h"
 
 using Kind = LevelButton::Kind;
@@ -41,9 +40,10 @@ void InventoryHomeLayer::buildCarousel(const ApiResponse& reply) {
     if (running != statuses.end())
         startTimer(TournamentTimer, reply.toLocalTime(running->torEndTs));
 
+    const std::vector<UserCollection> collections = readUserCollections(reply);
     std::vector<LevelButton*> tiles;
     for (const RoomStatusEntry& status : statuses) {
-        if (LevelButton* tile = status.valid ? createTile(status, reply) : nullptr)
+        if (LevelButton* tile = status.valid ? createTile(status, collections, reply) : nullptr)
             tiles.push_back(tile);
     }
     std::ranges::stable_sort(tiles, {}, &LevelButton::getOrder);
@@ -58,7 +58,8 @@ void InventoryHomeLayer::buildCarousel(const ApiResponse& reply) {
     _homeLayer->addChild(_carousel, -1);
 }
 
-LevelButton* InventoryHomeLayer::createTile(const RoomStatusEntry& status, const ApiResponse& reply) {
+LevelButton* InventoryHomeLayer::createTile(const RoomStatusEntry& status,
+                                            const std::vector<UserCollection>& collections, const ApiResponse& reply) {
     const int roomId = status.rid;
     Room room = DataUtils::getRoom(roomId);
     const int version = status.medVer;
@@ -87,7 +88,7 @@ LevelButton* InventoryHomeLayer::createTile(const RoomStatusEntry& status, const
     }
     tile->setUserCollectionId(room.cid);
     tile->setUserCollectionTotal(static_cast<int>(room.itemIds.size()));
-    for (const UserCollection& collection : readUserCollections(reply)) {
+    for (const UserCollection& collection : collections) {
         if (room.cid > 0 && collection.cid == room.cid)
             tile->setUserCollectionCount(collection.itemTypeCnt);
     }
