@@ -155,7 +155,7 @@ void InGameRoomViewLayer::enterRoomCallback(const ApiResponse& reply) {
     hideLoading();
     if (reply.succeeded()) {
         UserUtils::setUserInfo(reply.getinfo);
-        UserUtils::setSubRoomId(readEnteredRoom(reply).subRoomId);
+        UserUtils::setSubRoomId(readEnteredRoom(reply).subRoomId.value_or(-1));
         mainScene()->goToWaitingRoom();
     } else if (reply.refused()) {
         // The payout still covers the screen's own way out.

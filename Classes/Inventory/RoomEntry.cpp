@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "MainScene.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/EnteredRoom.h"
 
 ApiRequest enterRoomRequest(int roomId) {
     return playerRequest("game", "enter_room").param("room_id", roomId).getUserInfo();
@@ -10,8 +11,9 @@ ApiRequest enterRoomRequest(int roomId) {
 
 void goToEnteredRoom(const ApiResponse& reply) {
     UserUtils::setUserInfo(reply.getinfo);
-    UserUtils::setSubRoomId(reply["sub_room_id"].asInt(-1));
-    if (const JsonReader reward = reply["tor_enter_reward"]; reward.isObject())
-        UserUtils::setTournamentReward(ItemType{reward["type"].asInt()}, reward["iid"].asInt(), reward["amt"].asInt());
+    const EnteredRoom entered = readEnteredRoom(reply);
+    UserUtils::setSubRoomId(entered.subRoomId.value_or(-1));
+    if (const std::optional<Reward>& reward = entered.tournamentReward)
+        UserUtils::setTournamentReward(reward->type, reward->iid, reward->amt);
     AppDelegate::getMainScene()->goToWaitingRoom();
 }

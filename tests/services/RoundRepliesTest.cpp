@@ -115,7 +115,7 @@ TEST(RoundReplies, TheRoundsAnswersReadWhatIsMissingAsNothing) {
     EXPECT_EQ(readPowerItemDraw(odd).iid, 0);
     EXPECT_EQ(readBingoAnswer(odd).bingo, 0);
     EXPECT_FALSE(readGameSwitch(odd).namesGame);
-    EXPECT_EQ(readEnteredRoom(odd).subRoomId, -1);
+    EXPECT_EQ(readEnteredRoom(odd).subRoomId, std::nullopt);
     EXPECT_FALSE(readEnteredRoom(odd).tournamentReward);
     EXPECT_TRUE(readGameSwitch(replyOf(R"({"game_id": 0})")).namesGame);
 }

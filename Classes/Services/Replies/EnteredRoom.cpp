@@ -4,7 +4,7 @@
 
 EnteredRoom readEnteredRoom(const ApiResponse& reply) {
     EnteredRoom entered;
-    entered.subRoomId = reply["sub_room_id"].asInt(-1);
+    entered.subRoomId = reply["sub_room_id"].asOptionalInt();
     if (const JsonReader reward = reply["tor_enter_reward"]; reward.isObject())
         entered.tournamentReward = readReward(reward);
     return entered;

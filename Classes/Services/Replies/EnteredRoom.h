@@ -7,7 +7,7 @@
 
 /// The server's yes to entering a room.
 struct EnteredRoom final {
-    int subRoomId = -1;                     ///< The sub-room that the player is seated in.
+    std::optional<int> subRoomId;           ///< The sub-room that the player is seated in; missing unless a number.
     std::optional<Reward> tournamentReward; ///< What entering a tournament room grants.
 };
 

@@ -1,5 +1,6 @@
 #include "Services/Server/JsonReader.h"
 
+#include <limits>
 #include <utility>
 
 std::optional<Json::Value> JsonReader::parse(std::string_view text) {
@@ -24,8 +25,13 @@ JsonReader JsonReader::at(int index) const {
 }
 
 int JsonReader::asInt(int missing) const {
-    const std::int64_t wide = asInt64(missing);
-    return std::in_range<int>(wide) ? static_cast<int>(wide) : missing;
+    return asOptionalInt().value_or(missing);
+}
+
+std::optional<int> JsonReader::asOptionalInt() const {
+    constexpr std::int64_t outOfRange = std::int64_t{std::numeric_limits<int>::max()} + 1;
+    const std::int64_t wide = asInt64(outOfRange);
+    return std::in_range<int>(wide) ? std::optional(static_cast<int>(wide)) : std::nullopt;
 }
 
 std::int64_t JsonReader::asInt64(std::int64_t missing) const {

@@ -34,6 +34,8 @@ public:
 
     /// Numbers are truncated and booleans count as 0 and 1; a number out of range reads as missing.
     [[nodiscard]] int asInt(int missing = 0) const;
+    /// Empty where `asInt` would give its fallback.
+    [[nodiscard]] std::optional<int> asOptionalInt() const;
     [[nodiscard]] std::int64_t asInt64(std::int64_t missing = 0) const;
     [[nodiscard]] double asDouble(double missing = 0) const;
     [[nodiscard]] bool asBool(bool missing = false) const;
