@@ -133,7 +133,7 @@ void WaitingRoomLayer_i::startTutorial() {
 }
 
 void WaitingRoomLayer_i::initCallback(const ApiResponse& reply) {
-    if (reply.refused() || !reply.info("sub_room_status").isObject())
+    if (reply.refused() || !hasSubRoomStatus(reply))
         return errorCallback(reply);
 
     UserUtils::setUserInfo(reply.getinfo);
@@ -141,7 +141,7 @@ void WaitingRoomLayer_i::initCallback(const ApiResponse& reply) {
         if (room.rid == _status.roomId && room.medVer > 1)
             loadBackgroundImage(_roomBGImage, _status.roomId, room.medVer);
     }
-    updateSubRoomStatus(reply.info("sub_room_status"));
+    updateSubRoomStatus(reply);
     startTicking();
     hideLoading();
     showTournamentReward();

@@ -37,7 +37,7 @@ private:
     void startTutorial();
     void initCallback(const ApiResponse& reply);
     void showTournamentReward();
-    void updateSubRoomStatus(JsonReader status) { _status.update(status); }
+    void updateSubRoomStatus(const ApiResponse& reply) { _status.update(reply); }
     void switchWaitingPhase(WaitingPhase phase);
     [[nodiscard]] engine::Node* panel(WaitingPhase phase) const;
     [[nodiscard]] Json::Value subRoomAsTexts() const;

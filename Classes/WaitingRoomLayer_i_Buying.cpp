@@ -8,6 +8,7 @@
 #include "Services/Model/Currency.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/Replies/CardPurchase.h"
+#include "Services/Replies/EnteredRoom.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapLabel.h"
@@ -142,7 +143,7 @@ void WaitingRoomLayer_i::enterRoomCallback(const ApiResponse& reply) {
     if (!reply.succeeded())
         return _autoDaubBought ? connectionError() : errorCallback(reply);
     UserUtils::setUserInfo(reply.getinfo);
-    _status.subRoomId = reply["sub_room_id"].asInt(_status.subRoomId);
+    _status.subRoomId = readEnteredRoom(reply).subRoomId.value_or(_status.subRoomId);
     UserUtils::setSubRoomId(_status.subRoomId);
     buyCards();
 }
@@ -184,7 +185,7 @@ void WaitingRoomLayer_i::buyCardCallback(const ApiResponse& reply) {
     UserUtils::setUserInfo(reply.getinfo);
     _gameId = std::move(purchase.gameId);
     _roundStart = purchase.roundStartTs;
-    updateSubRoomStatus(reply.info("sub_room_status"));
+    updateSubRoomStatus(reply);
     Keys::gameId.set(_gameId);
     roundArt::preloadSheets(*this);
     switchWaitingPhase(Countdown);

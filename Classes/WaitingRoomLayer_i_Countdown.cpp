@@ -53,7 +53,7 @@ void WaitingRoomLayer_i::periodicUpdate() {
 void WaitingRoomLayer_i::updateCallback(const ApiResponse& reply) {
     _pollInFlight = false;
     if (reply.suc > 0)
-        updateSubRoomStatus(reply.info("sub_room_status"));
+        updateSubRoomStatus(reply);
 }
 
 void WaitingRoomLayer_i::updateCountdown() {

@@ -35,9 +35,17 @@ void SubRoomStatus::update(const JsonReader& block) {
     nextGameCardCount = block["next_game_card_cnt"].asInt();
 }
 
+void SubRoomStatus::update(const ApiResponse& reply) {
+    update(blockOf(reply));
+}
+
+bool hasSubRoomStatus(const ApiResponse& reply) {
+    return blockOf(reply).isObject();
+}
+
 SubRoomStatus readSubRoomStatus(const ApiResponse& reply) {
     SubRoomStatus status;
-    status.update(blockOf(reply));
+    status.update(reply);
     return status;
 }
 

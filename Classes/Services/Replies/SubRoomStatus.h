@@ -10,6 +10,8 @@
 struct SubRoomStatus final {
     /// From a "sub_room_status" block; without one nothing changes.
     void update(const JsonReader& block);
+    /// From the reply's own block.
+    void update(const ApiResponse& reply);
 
     int roomId = 0;
     int subRoomId = 0;
@@ -45,6 +47,8 @@ struct RoundStatus final {
     std::vector<PlacedWinner> winners;
 };
 
+/// Whether the reply has a block to update a status from.
+[[nodiscard]] bool hasSubRoomStatus(const ApiResponse& reply);
 /// The reply's "sub_room_status" block over a blank status.
 [[nodiscard]] SubRoomStatus readSubRoomStatus(const ApiResponse& reply);
 [[nodiscard]] RoundStatus readRoundStatus(const ApiResponse& reply);
