@@ -5,6 +5,7 @@
 #include "CCExtensions/SlideLayer.h"
 #include "Inventory/InventoryHomeLayer.h"
 #include "Services/Database/DataUtils.h"
+#include "Services/Replies/UserItems.h"
 #include "Treasures/CellGrid.h"
 #include "Treasures/InventoryTreasurePopupLayer.h"
 #include "Treasures/TreasureItemCellNode.h"
@@ -103,11 +104,11 @@ void TreasuresCollectionOfRoomPopupLayer::requestTreasuresCollectionList() {
 }
 
 void TreasuresCollectionOfRoomPopupLayer::apiCallBack(const ApiResponse& reply) {
-    const JsonReader items = reply.info("user_item_list");
+    const UserItems owned = readUserItems(reply);
     int kindsOwned = 0;
-    for (const JsonReader& item : items.elements()) {
-        auto* cell = dynamic_cast<TreasureItemCellNode*>(_pager->getChildNodeByTag(item["iid"].asInt()));
-        const int quantity = item["qty"].asInt();
+    for (const UserItem& item : owned.items) {
+        auto* cell = dynamic_cast<TreasureItemCellNode*>(_pager->getChildNodeByTag(item.iid));
+        const int quantity = item.qty;
         if (!cell || quantity < 1)
             continue;
         cell->setTreasureItemLabelString(fmt::format("{} {}", quantity, quantity == 1 ? "pc" : "pcs"));
@@ -116,7 +117,7 @@ void TreasuresCollectionOfRoomPopupLayer::apiCallBack(const ApiResponse& reply) 
         ++kindsOwned;
     }
     // A reply without the list says nothing about the count, and must not wipe it from the room's tile.
-    if (auto* lobby = dynamic_cast<InventoryHomeLayer*>(getParent()); lobby && items.isArray())
+    if (auto* lobby = dynamic_cast<InventoryHomeLayer*>(getParent()); lobby && owned.listed)
         lobby->updateUserCollectionCount(_roomId, kindsOwned);
     hideLoading();
 }

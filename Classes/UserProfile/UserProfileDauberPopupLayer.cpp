@@ -8,6 +8,7 @@
 #include "Services/Database/DataUtils.h"
 #include "Services/Model/Currency.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/UserItems.h"
 #include "UserProfile/UserProfileDauberNode.h"
 
 #include <algorithm>
@@ -78,9 +79,9 @@ void UserProfileDauberPopupLayer::showColorInUse() {
 
 void UserProfileDauberPopupLayer::initApiCallBack(const ApiResponse& reply) {
     std::set<int> owned{defaultDauberId};
-    for (const JsonReader entry : reply.info("user_item_list").elements()) {
-        if (entry["type"].asInt() == dauberType)
-            owned.insert(entry["iid"].asInt());
+    for (const UserItem& item : readUserItems(reply).items) {
+        if (item.type == ItemType::Dauber)
+            owned.insert(item.iid);
     }
     for (const auto& tile : _tiles) {
         if (tile->getIid() == UserUtils::getDauberIdInUse())
