@@ -7,6 +7,7 @@
 #include "Services/PlayerState/ShopPackageDataUtils.h"
 #include "Services/PlayerState/UserData.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "Services/Replies/Achievements.h"
 #include "Services/Replies/Promotions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -92,8 +93,8 @@ void InventoryHomeLayer::apiCallback(const ApiResponse& reply) {
     _countdowns.push_back({reply.toLocalTime(bonus.nextCutoffTs), _dailyBonusTimmerLabel, _dailyBonusTimmerLabel,
                            fmt::format("+{} in %s", nextBonus)});
     buildCarousel(reply);
-    if (arrival.achievementAlert)
-        setAchievementAlert(*arrival.achievementAlert);
+    if (const AchievementAlert alert = readAchievementAlert(reply); alert.alert)
+        setAchievementAlert(*alert.alert);
     showArrivalPopups(reply, arrival, takePromotion(reply));
     if (_roomsNeedArt)
         DataUtils::roomImageCheck();

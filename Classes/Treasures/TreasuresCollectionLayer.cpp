@@ -8,7 +8,7 @@
 #include "Services/Database/UpdateUtils.h"
 #include "Services/PlayerState/ShopPackageDataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
-#include "Services/Replies/Catalogue.h"
+#include "Services/Replies/ShopLists.h"
 #include "Services/Replies/UserCollections.h"
 #include "Treasures/CellGrid.h"
 #include "Treasures/TreasuresCollectionCellNode.h"
@@ -38,9 +38,8 @@ void showProgress(TreasuresCollectionCellNode& cell, int kindsOwned) {
 }
 
 void storeTreasureItems(const ApiResponse& reply) {
-    const CatalogueLists lists = readCatalogueLists(reply);
-    if (lists.shopItems.isArray() && lists.items.isArray() &&
-        UpdateUtils::updateGameItemByType(ItemType::Treasure, lists.shopItems, lists.items))
+    const std::optional<ShopLists> lists = readShopLists(reply);
+    if (lists && UpdateUtils::updateGameItemByType(ItemType::Treasure, lists->shopItems, lists->items))
         ShopPackageDataUtils::setLastUpdateTs(treasureList, Clock::nowSeconds());
 }
 

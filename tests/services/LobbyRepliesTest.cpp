@@ -1,11 +1,13 @@
 #include "Services/Replies/CardPurchase.h"
 #include "Services/Replies/Catalogue.h"
 #include "Services/Replies/ClientInfo.h"
+#include "Services/Replies/EnteredRoom.h"
 #include "Services/Replies/LobbyArrival.h"
 #include "Services/Replies/Login.h"
 #include "Services/Replies/MediaFiles.h"
 #include "Services/Replies/Promotions.h"
 #include "Services/Replies/RoomStatusList.h"
+#include "Services/Replies/SubRoomStatus.h"
 #include "Services/Replies/Tips.h"
 #include "Services/Replies/UserCollections.h"
 #include "Services/Replies/UserStats.h"
@@ -193,15 +195,37 @@ TEST(LobbyArrival, ListsTheFinishedTournamentsOnlyWhenTheirRewardsWait) {
         EXPECT_EQ(readLobbyArrival(replyWith(block)).finishedTournaments, rooms) << block;
 }
 
-TEST(LobbyArrival, TakesTheAchievementAlertWheneverTheBlockIsThere) {
+TEST(EnteredRoom, TellsAMissingSubRoomFromANumberedOne) {
     const std::pair<std::string_view, std::optional<int>> cases[] = {
-        {R"({"user_achievement_alert": {"alert": 2}})", 2},
-        {R"({"user_achievement_alert": []})", 0},
-        {R"({"user_achievement_alert": null})", std::nullopt},
-        {R"({})", std::nullopt},
+        {R"("sub_room_id": 4)", 4},    {R"("sub_room_id": 0)", 0},
+        {R"("sub_room_id": 4.7)", 4},  {R"("sub_room_id": true)", 1},
+        {R"("sub_room_id": "4")", {}}, {R"("sub_room_id": null)", {}},
+        {R"("sub_room_id": 3e9)", {}}, {R"("sub_room_id": -2147483648)", -2147483648},
+        {R"("sub_room_id": [4])", {}}, {R"("room_id": 4)", {}},
     };
-    for (const auto& [block, alert] : cases)
-        EXPECT_EQ(readLobbyArrival(replyWith(block)).achievementAlert, alert) << block;
+    for (const auto& [members, subRoom] : cases)
+        EXPECT_EQ(readEnteredRoom(replyWith("{}", members)).subRoomId, subRoom) << members;
+}
+
+TEST(WaitingRoomStatus, UpdatesOnlyFromABlockAndKeepsItsOwnRoom) {
+    SubRoomStatus status;
+    status.roomId = 151000;
+    status.subRoomId = 3;
+    status.chanceLeft = 2;
+    status.currentGameId = "g1";
+    for (const std::string_view block : {R"({})", R"({"sub_room_status": []})", R"({"sub_room_status": null})"}) {
+        const ApiResponse reply = replyWith(block);
+        EXPECT_FALSE(hasSubRoomStatus(reply)) << block;
+        status.update(reply);
+        EXPECT_EQ(std::tie(status.roomId, status.subRoomId, status.chanceLeft, status.currentGameId),
+                  std::tuple(151000, 3, 2, "g1"))
+            << block;
+    }
+    const ApiResponse reply = replyWith(R"({"sub_room_status": {"current_game_id": "g2", "next_game_ts": 1600}})");
+    EXPECT_TRUE(hasSubRoomStatus(reply));
+    status.update(reply);
+    EXPECT_EQ(std::tie(status.roomId, status.subRoomId, status.chanceLeft, status.currentGameId, status.nextGameStart),
+              std::tuple(151000, 3, 0, "g2", 1600));
 }
 
 TEST(CardPurchase, ReadsTheDrawOrderAndTheRound) {

@@ -1,5 +1,7 @@
 #include "Services/Replies/LobbyArrival.h"
 
+#include "Services/Replies/Rewards.h"
+
 namespace {
 
 SpecialOffer readOffer(const JsonReader& entry) {
@@ -27,11 +29,9 @@ LobbyArrival readLobbyArrival(const ApiResponse& reply) {
     LobbyArrival arrival;
     arrival.dailyBonus = readDailyBonus(reply);
     for (const JsonReader& entry : reply["reward"].oneOrMany())
-        arrival.welcomeBack.push_back({ItemType{entry["type"].asInt()}, entry["iid"].asInt(), entry["amt"].asInt()});
+        arrival.welcomeBack.push_back(readReward(entry));
     for (const JsonReader& entry : reply.info("iab_upsell_product").elements())
         arrival.specialOffers.push_back(readOffer(entry));
     arrival.finishedTournaments = readFinishedTournaments(reply.info("user_rank_reward"));
-    if (const JsonReader alert = reply.info("user_achievement_alert"); !alert.isNull())
-        arrival.achievementAlert = alert["alert"].asInt();
     return arrival;
 }

@@ -23,7 +23,6 @@ struct LobbyArrival final {
     std::vector<Reward> welcomeBack; ///< Earned while away; the server writes a list of one as the entry itself.
     std::vector<SpecialOffer> specialOffers;
     std::vector<int> finishedTournaments; ///< Rooms whose tournament results wait to be claimed.
-    std::optional<int> achievementAlert;  ///< Missing without the block.
 };
 
 [[nodiscard]] LobbyArrival readLobbyArrival(const ApiResponse& reply);

@@ -1,9 +1,10 @@
 #include "Services/Replies/ShopLists.h"
 
+#include "Services/Replies/Catalogue.h"
+
 std::optional<ShopLists> readShopLists(const ApiResponse& reply) {
-    const JsonReader shopItems = reply.info("shop_item_list");
-    const JsonReader items = reply.info("item_list");
-    if (!shopItems.isArray() || !items.isArray())
+    const CatalogueLists lists = readCatalogueLists(reply);
+    if (!lists.shopItems.isArray() || !lists.items.isArray())
         return std::nullopt;
-    return ShopLists{shopItems.value(), items.value()};
+    return ShopLists{lists.shopItems.value(), lists.items.value()};
 }
