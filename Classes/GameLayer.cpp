@@ -58,6 +58,10 @@ MainScene* GameLayer::mainScene() {
     return AppDelegate::getMainScene();
 }
 
+ScreenSwitch* GameLayer::screens() {
+    return mainScene();
+}
+
 void GameLayer::showLoading() {
     if (MainScene* scene = mainScene())
         scene->showLoading();

@@ -13,6 +13,7 @@ class TrueTypeLabel;
 } // namespace engine
 
 class MainScene;
+class ScreenSwitch;
 
 /// Base of every screen, every popup and several list cells. It builds itself from a scene file, swallows the touches
 /// that reach it, and ranks its own buttons just ahead of itself, so that whatever is on top is served first.
@@ -82,6 +83,8 @@ public:
 
 protected:
     [[nodiscard]] static MainScene* mainScene();
+    /// The part of the main scene that popups need: switching screens and the loading indicator.
+    [[nodiscard]] static ScreenSwitch* screens();
 
     /// Declares that the scene file's node of that name goes into the member.
     template <class T>

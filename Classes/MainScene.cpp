@@ -86,10 +86,6 @@ void MainScene::showScreen(GameLayer* screen) {
         old->removeFromParent();
 }
 
-void MainScene::loadUserInfomation() {
-    NotificationCenter::shared().post(userInformationChanged);
-}
-
 void MainScene::initCrossPromotion(RVEngineWrap& facade) {
     const Settings& settings = Settings::current();
     facade.initWithAppId(AppDelegate::crossPromotionAppId, settings.applicationKey, settings.crossPromotionServer,

@@ -2,6 +2,7 @@
 
 #include "GameLayer.h"
 #include "KTApp/RVEngine/RVEngineWrap.h"
+#include "ScreenSwitch.h"
 #include "Services/Model/FBGiftNotification.h"
 #include "Services/Model/Room.h"
 #include "Services/Purchase/ProductDelegate.h"
@@ -15,25 +16,26 @@ class Sprite;
 class MaskLayer;
 
 /// The one scene of the run. It shows one screen at a time, with the loading indicator above it.
-class MainScene final : public engine::Scene, public RVEngineDelegate, public ProductDelegate, public ApiCaller {
+class MainScene final : public engine::Scene,
+                        public RVEngineDelegate,
+                        public ProductDelegate,
+                        public ApiCaller,
+                        public ScreenSwitch {
 public:
-    /// Posted when the player's stored figures have changed.
-    static constexpr const char* userInformationChanged = "CCNotifi_LoadUserInformation";
-
     MainScene();
     ~MainScene() override;
     [[nodiscard]] static MainScene* create() { return engine::make<MainScene>(); }
     bool init() override;
 
-    // Screens. Each switch removes the current screen with the popups on it and builds the next one afresh.
+    // Screens.
 
-    void goToLoading();
-    void goToDownload();
+    void goToLoading() override;
+    void goToDownload() override;
     void goToDownloadWithFiles(const std::vector<MediaFile>& files);
-    void goToPlayMethod();
-    void goToHome();
-    void goToHomeFromWaitingRoom();
-    void goToWaitingRoom();
+    void goToPlayMethod() override;
+    void goToHome() override;
+    void goToHomeFromWaitingRoom() override;
+    void goToWaitingRoom() override;
     /// Goes straight to the countdown of the game that the reply moved the player's cards to.
     void goToWaitingRoomWithBuycard(CardMode gameMode, int cardNum, int autoDaubCardNum, bool autoDaubBought,
                                     const std::vector<bool>& autoDaubFlags, const ApiResponse& reply);
@@ -44,15 +46,13 @@ public:
     void cleanupOnLayerChange();
     /// Makes the screen the current one, in place of any other. Null, from a failed `create`, leaves none.
     void showScreen(GameLayer* screen);
-    [[nodiscard]] GameLayer* getLayer() const { return _screen; }
+    [[nodiscard]] GameLayer* getLayer() const override { return _screen; }
 
-    // The loading indicator. Calls do not nest, and a screen switch leaves it as it is.
+    // The loading indicator.
 
-    void showLoading();
-    void hideLoading();
-    [[nodiscard]] bool isLoading() const { return _loading; }
-
-    static void loadUserInfomation();
+    void showLoading() override;
+    void hideLoading() override;
+    [[nodiscard]] bool isLoading() const override { return _loading; }
 
     void setIngameBGPath(std::string path) { _ingameBGPath = std::move(path); }
     [[nodiscard]] const std::string& getIngameBGPath() const { return _ingameBGPath; }

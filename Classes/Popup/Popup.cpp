@@ -2,7 +2,7 @@
 
 #include "CCExtensions/CAnimationUtil.h"
 #include "CCExtensions/MediaUtils.h"
-#include "MainScene.h"
+#include "ScreenSwitch.h"
 #include "Services/Bridges/FBUtils.h"
 #include "Services/Bridges/SystemUtils.h"
 #include "engine/actions/Actions.h"
@@ -52,7 +52,7 @@ void Popup::removePopup() {
 }
 
 void Popup::keyBackClicked() {
-    if (!mainScene()->isLoading())
+    if (!screens()->isLoading())
         removePopup();
 }
 
@@ -64,7 +64,7 @@ Popup* Popup::getTopMostPopup(Node* node) {
 }
 
 Node* Popup::topmostParent() {
-    Node* screen = mainScene()->getLayer();
+    Node* screen = screens()->getLayer();
     Popup* popup = getTopMostPopup(screen);
     // The profile's tabs open their popups inside its container.
     while (Popup* inner = popup ? getTopMostPopup(popup->_popupContainerLayer) : nullptr)

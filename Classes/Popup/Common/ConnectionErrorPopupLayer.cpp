@@ -1,7 +1,7 @@
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 
 #include "CCExtensions/MediaUtils.h"
-#include "MainScene.h"
+#include "ScreenSwitch.h"
 #include "engine/core/Log.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/widgets/Menu.h"
@@ -78,15 +78,15 @@ void ConnectionErrorPopupLayer::clickReconnect(MenuItem* sender) {
     removeFromParent();
     switch (_page) {
     case ConnectPage::Loading:
-        return mainScene()->goToLoading();
+        return screens()->goToLoading();
     case ConnectPage::Home:
-        return mainScene()->goToHome();
+        return screens()->goToHome();
     case ConnectPage::WaitingRoom:
-        return mainScene()->goToWaitingRoom();
+        return screens()->goToWaitingRoom();
     case ConnectPage::Download:
-        return mainScene()->goToDownload();
+        return screens()->goToDownload();
     default:
-        return mainScene()->goToPlayMethod();
+        return screens()->goToPlayMethod();
     }
 }
 

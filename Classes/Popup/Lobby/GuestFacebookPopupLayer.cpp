@@ -1,7 +1,7 @@
 #include "Popup/Lobby/GuestFacebookPopupLayer.h"
 
 #include "CCExtensions/MediaUtils.h"
-#include "MainScene.h"
+#include "ScreenSwitch.h"
 
 bool GuestFacebookPopupLayer::init() {
     onMenu("continueTapped", &GuestFacebookPopupLayer::continueTapped);
@@ -12,5 +12,5 @@ bool GuestFacebookPopupLayer::init() {
 
 void GuestFacebookPopupLayer::continueTapped() {
     MediaUtils::playEffect("click.mp3");
-    mainScene()->goToPlayMethod();
+    screens()->goToPlayMethod();
 }

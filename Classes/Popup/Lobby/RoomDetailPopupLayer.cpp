@@ -3,9 +3,9 @@
 #include "CCExtensions/CommonUtils.h"
 #include "Inventory/RoomEntry.h"
 #include "Layer/TutorialLayer.h"
-#include "MainScene.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/ErrorPopupLayer.h"
+#include "ScreenSwitch.h"
 #include "Services/Database/DataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/actions/Actions.h"
@@ -78,7 +78,7 @@ void RoomDetailPopupLayer::clickClose() {
 void RoomDetailPopupLayer::clickPlay() {
     if (UserUtils::getTutorialFlag()) {
         UserUtils::setSubRoomId(0);
-        return mainScene()->goToWaitingRoom();
+        return screens()->goToWaitingRoom();
     }
     showLoading();
     post(enterRoomRequest(_roomId), &RoomDetailPopupLayer::enterRoomCallback);

@@ -2,10 +2,10 @@
 
 #include "CCExtensions/SlideLayerVertical.h"
 #include "Inventory/InventoryHomeLayer.h"
-#include "MainScene.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Progression/AchievementsCellLayer.h"
+#include "ScreenSwitch.h"
 #include "Services/Database/DataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/core/Log.h"
@@ -119,7 +119,7 @@ void AchievementsPopupLayer::claimCallback(const ApiResponse& reply) {
     }
     UserUtils::setUserInfo(reply.getinfo);
     UserUtils::setWildCardInfo(reply.getinfo, false);
-    MainScene::loadUserInfomation();
+    ScreenSwitch::loadUserInfomation();
     auto* lobby = dynamic_cast<InventoryHomeLayer*>(getParent());
     if (const AchievementAlert alert = readAchievementAlert(reply); lobby && alert.alert)
         lobby->setAchievementAlert(*alert.alert);

@@ -1,9 +1,9 @@
 #include "Popup/Progression/LoginRewardPopupLayer2.h"
 
 #include "CCExtensions/MediaUtils.h"
-#include "MainScene.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
+#include "ScreenSwitch.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/text/Label.h"
 
@@ -51,7 +51,7 @@ void LoginRewardPopupLayer2::bonusClaimCallback(const ApiResponse& reply) {
     hideLoading();
     if (!reply.refused())
         UserUtils::setUserInfo(reply.getinfo);
-    MainScene::loadUserInfomation();
+    ScreenSwitch::loadUserInfomation();
     if (reply.refused())
         return Message("Oh No!.", reply.err_msg).replace(*this);
     removePopup();

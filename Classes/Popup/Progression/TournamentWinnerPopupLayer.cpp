@@ -2,11 +2,11 @@
 
 #include "CCExtensions/CommonUtils.h"
 #include "CCExtensions/MediaUtils.h"
-#include "MainScene.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Progression/TournamentRewardCellLayer.h"
 #include "Popup/Progression/TournamentWinnerFullPopupLayer.h"
+#include "ScreenSwitch.h"
 #include "Services/Database/DataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/scene/Sprite.h"
@@ -121,6 +121,6 @@ void TournamentWinnerPopupLayer::claimCallback(const ApiResponse& reply) {
         return Message::refusal(reply).replace(*this);
     UserUtils::setUserInfo(reply.getinfo);
     UserUtils::setWildCardInfo(reply.getinfo, false);
-    MainScene::loadUserInfomation();
+    ScreenSwitch::loadUserInfomation();
     removePopup();
 }

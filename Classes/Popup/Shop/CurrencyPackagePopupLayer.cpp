@@ -1,11 +1,11 @@
 #include "Popup/Shop/CurrencyPackagePopupLayer.h"
 
 #include "CCExtensions/MediaUtils.h"
-#include "MainScene.h"
 #include "Popup/Lobby/GuestFacebookPopupLayer.h"
 #include "Popup/Shop/CCProductObject.h"
 #include "Popup/Shop/CurrencyPage.h"
 #include "Popup/Shop/ShopPopupLayer.h"
+#include "ScreenSwitch.h"
 #include "Services/Bridges/FBUtils.h"
 #include "Services/Bridges/GAHelper.h"
 #include "Services/Bridges/TrackingUtils.h"
@@ -93,7 +93,7 @@ ShopPackageNode* CurrencyPackagePopupLayer::createNodeForShop(const AppStoreItem
 
 void CurrencyPackagePopupLayer::closeButtonTapped() {
     MediaUtils::playEffect("click.mp3");
-    MainScene::loadUserInfomation();
+    ScreenSwitch::loadUserInfomation();
     removePopup();
 }
 

@@ -1,8 +1,8 @@
 #include "Popup/Shop/LackItemAlert.h"
 
-#include "MainScene.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Shop/ShopPopupLayer.h"
+#include "ScreenSwitch.h"
 #include "Services/Bridges/GAHelper.h"
 
 namespace {
@@ -55,7 +55,7 @@ void LackItemAlert::clickedButtonAtIndex(int index) {
 }
 
 void LackItemAlert::showPurchaseSuccess(const Message& message) {
-    MainScene::loadUserInfomation();
+    ScreenSwitch::loadUserInfomation();
     GAHelper::trackAction("upsell", "short-of-coins", "click");
     show(message);
 }

@@ -1,9 +1,9 @@
 #include "CCExtensions/MediaUtils.h"
-#include "MainScene.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Shop/CCProductObject.h"
 #include "Popup/Shop/PackagePopupLayer.h"
 #include "Popup/Shop/ShopPopupLayer.h"
+#include "ScreenSwitch.h"
 #include "Services/PlayerState/UserUtils.h"
 
 namespace {
@@ -36,7 +36,7 @@ bool PackagePopupLayer::postBuyRequest(const ApiRequest& request) {
 
 void PackagePopupLayer::buyItemCallback(const ApiResponse& reply) {
     UserUtils::setUserInfo(reply.getinfo);
-    MainScene::loadUserInfomation();
+    ScreenSwitch::loadUserInfomation();
     unlockServerReq();
 }
 
@@ -60,7 +60,7 @@ bool PackagePopupLayer::buyFromStore(const CCProductObject& product) {
 }
 
 void PackagePopupLayer::purchaseFinish() {
-    MainScene::loadUserInfomation();
+    ScreenSwitch::loadUserInfomation();
 }
 
 void PackagePopupLayer::showPurchaseSuccess(const Message& message) {

@@ -2,8 +2,8 @@
 
 #include "CCExtensions/CAnimationUtil.h"
 #include "Ingame/RoundTypes.h"
-#include "MainScene.h"
 #include "Popup/Common/ErrorPopupLayer.h"
+#include "ScreenSwitch.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/Replies/UserItems.h"
 #include "engine/actions/Actions.h"
@@ -104,7 +104,7 @@ void PowerPackagePopupLayer::buyItemCallback(const ApiResponse& reply) {
         }
     } else {
         updatePowerStockCallback(reply);
-        MainScene::loadUserInfomation();
+        ScreenSwitch::loadUserInfomation();
     }
     _stockRetries = 0;
     unlockServerReq();

@@ -1,6 +1,6 @@
 #include "Popup/Shop/UpsellHandler.h"
 
-#include "MainScene.h"
+#include "ScreenSwitch.h"
 
 void UpsellHandler::setReward(int coins, int chips) {
     _coins = coins;
@@ -11,5 +11,5 @@ void UpsellHandler::popRewardAlert() {
     if (_coins <= 0 && _chips <= 0)
         return;
     _rewardAlert.popAlert(_coins, _chips);
-    MainScene::loadUserInfomation();
+    ScreenSwitch::loadUserInfomation();
 }

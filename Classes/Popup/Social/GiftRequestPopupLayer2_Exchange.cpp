@@ -1,10 +1,10 @@
 #include "Popup/Social/GiftRequestPopupLayer2.h"
 
-#include "MainScene.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Social/GiftAlertOwner.h"
 #include "Popup/Social/GiftRules.h"
+#include "ScreenSwitch.h"
 #include "Services/Bridges/FBUtils.h"
 #include "Services/Bridges/GAHelper.h"
 #include "Services/Bridges/TrackingUtils.h"
@@ -62,7 +62,7 @@ void GiftRequestPopupLayer2::takeGift(const GiftRequestObject& row, const ApiRes
     if (UserUtils::setUserInfo(reply.getinfo))
         UserUtils::setWildCardInfo(reply.getinfo);
     UserUtils::setUserCollectionInfo(reply);
-    MainScene::loadUserInfomation();
+    ScreenSwitch::loadUserInfomation();
     TrackingUtils::sendFreeGiftEvent(FreeGiftEvent::GiftAccepted, row.notification.itemId);
     rowPart(row.sendButton, DoneTag)->setVisible(true);
 
