@@ -107,7 +107,10 @@ void InGameBackgroundLayer::goToHome() {
 
 void InGameBackgroundLayer::lobbyButtonTapped() {
     MediaUtils::playEffect("click.mp3");
-    openPopup(LeaveGamePopupLayer::create(), this, MenuZ, this);
+    if (LeaveGamePopupLayer* leave = LeaveGamePopupLayer::create()) {
+        leave->answerTo(this);
+        openPopup(leave, this, MenuZ);
+    }
 }
 
 void InGameBackgroundLayer::chatButtonTapped() {

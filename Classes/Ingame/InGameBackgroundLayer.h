@@ -3,7 +3,7 @@
 #include "GameLayer.h"
 #include "Ingame/RoundRules.h"
 #include "Ingame/WinnersStrip.h"
-#include "Popup/PopupCallbackDelegate.h"
+#include "Popup/Round/RoundPopupOpener.h"
 #include "Popup/Shop/LackItemAlert.h"
 #include "Services/Model/Room.h"
 
@@ -20,7 +20,7 @@ struct Item;
 
 /// All of the game screen but the cards: the draw, which is the round's clock, the room's status, the power bar and
 /// the side panel.
-class InGameBackgroundLayer : public GameLayer, public PopupCallbackDelegate {
+class InGameBackgroundLayer : public GameLayer, public RoundPopupOpener {
 public:
     InGameBackgroundLayer();
     ~InGameBackgroundLayer() override;
@@ -32,9 +32,10 @@ public:
     [[nodiscard]] bool isGameOver() const { return _gameOver; }
     [[nodiscard]] CardMode getGameMode() const { return _gameMode; }
     [[nodiscard]] int getCardNum() const { return _cardNum; }
-    virtual void setAutoDaubEnable(bool enabled) { _autoDaubEnabled = enabled; }
+    void setAutoDaubEnable(bool enabled) override { _autoDaubEnabled = enabled; }
 
     static void goToHome();
+    void leaveRound() override { goToHome(); }
     void popupOnClose() override;
     /// Asks the server how far the round has got meanwhile, and draws the balls that were missed.
     void onResumeGame(float seconds) override;

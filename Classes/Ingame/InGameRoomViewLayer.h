@@ -23,8 +23,9 @@ public:
 
     void setAutoDaubEnable(bool enabled) override;
     /// The answer to the offer of five more balls.
-    void gameOverPopupResult(bool bought);
-    /// For the payout, when it closes.
+    void gameOverPopupResult(bool bought) override;
+    /// Back to the waiting room of the same room, or to the lobby after the tutorial.
+    void payoutClosed() override;
     void goToWaitingRoom();
     /// Without the popups that followed it the first time.
     void showPayoutAgain() { showPlayOut(false); }

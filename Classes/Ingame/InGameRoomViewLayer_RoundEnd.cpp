@@ -55,11 +55,12 @@ void InGameRoomViewLayer::gameOverCallback(bool early) {
 
 void InGameRoomViewLayer::showGameOverPopup() {
     closeAllPopUp();
-    GameOverPopupLayer* offer = openPopup(GameOverPopupLayer::create(), this, OfferZ, this);
-    if (offer)
-        offer->setMoreBallCost(_room.moreBallCostType, _room.moreBallCost);
-    else
-        gameOverPopupResult(false);
+    GameOverPopupLayer* offer = GameOverPopupLayer::create();
+    if (!offer)
+        return gameOverPopupResult(false);
+    offer->answerTo(this);
+    openPopup(offer, this, OfferZ);
+    offer->setMoreBallCost(_room.moreBallCostType, _room.moreBallCost);
 }
 
 void InGameRoomViewLayer::gameOverPopupResult(bool bought) {
@@ -123,7 +124,8 @@ void InGameRoomViewLayer::showPlayOut(bool withFollowUps) {
     payout->updateData(&_reward);
     if (!withFollowUps)
         payout->clearPopupList();
-    openPopup(payout, this, PayoutZ, this);
+    payout->answerTo(this);
+    openPopup(payout, this, PayoutZ);
 }
 
 void InGameRoomViewLayer::apiCompleteTutorialCallBack() {
@@ -132,7 +134,7 @@ void InGameRoomViewLayer::apiCompleteTutorialCallBack() {
     _reward.exp = 4;
     if (PayoutPopupLayer2* payout = PayoutPopupLayer2::create(false)) {
         // Not popped: that would ask a player who has not yet played to rate the game.
-        payout->setCallbackDelegate(this);
+        payout->answerTo(this);
         payout->updateData(&_reward);
         addChild(payout, PayoutZ);
     }
@@ -141,6 +143,13 @@ void InGameRoomViewLayer::apiCompleteTutorialCallBack() {
     _tutorial->setArrowRotation(0);
     _tutorial->setCanTouchRect({230, 118, 110, 24});
     UserUtils::setTutorialCompleteFlag(true);
+}
+
+void InGameRoomViewLayer::payoutClosed() {
+    if (!UserUtils::getTutorialFlag())
+        return goToWaitingRoom();
+    mainScene()->setGamePlayed(false);
+    mainScene()->goToHomeFromWaitingRoom();
 }
 
 void InGameRoomViewLayer::goToWaitingRoom() {

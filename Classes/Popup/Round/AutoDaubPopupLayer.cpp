@@ -1,7 +1,6 @@
 #include "Popup/Round/AutoDaubPopupLayer.h"
 
 #include "CCExtensions/MediaUtils.h"
-#include "Ingame/InGameBackgroundLayer.h"
 #include "Popup/Common/Message.h"
 #include "Services/PlayerState/UserUtils.h"
 
@@ -45,7 +44,6 @@ void AutoDaubPopupLayer::autoDaubCallback(const ApiResponse& reply) {
 }
 
 void AutoDaubPopupLayer::answer(bool bought) {
-    if (auto* game = dynamic_cast<InGameBackgroundLayer*>(getCallbackDelegate()))
-        game->setAutoDaubEnable(bought);
+    _round.call(&RoundPopupOpener::setAutoDaubEnable, bought);
     removePopup();
 }

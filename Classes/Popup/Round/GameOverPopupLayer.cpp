@@ -1,7 +1,7 @@
 #include "Popup/Round/GameOverPopupLayer.h"
 
 #include "CCExtensions/MediaUtils.h"
-#include "Ingame/InGameRoomViewLayer.h"
+#include "Ingame/RoundRules.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Shop/ShopPopupLayer.h"
 #include "engine/scene/Sprite.h"
@@ -76,10 +76,10 @@ void GameOverPopupLayer::getMoreBallCallBack(const ApiResponse& reply) {
 void GameOverPopupLayer::removePopup() {
     if (_inFlight)
         return;
-    auto* game = dynamic_cast<InGameRoomViewLayer*>(getCallbackDelegate());
-    if (game)
+    // The game screen hears the answer in place of the close.
+    const DelegateSlot<RoundPopupOpener> round = std::exchange(_round, {});
+    if (round.get())
         setCallbackDelegate(nullptr);
     Popup::removePopup();
-    if (game)
-        game->gameOverPopupResult(_bought);
+    round.call(&RoundPopupOpener::gameOverPopupResult, _bought);
 }

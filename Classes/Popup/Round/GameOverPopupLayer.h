@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Popup/Popup.h"
+#include "Popup/Round/RoundPopupOpener.h"
 #include "Services/Model/ItemType.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ public:
     bool init() override;
 
     void setMoreBallCost(ItemType type, int price);
+    /// The game screen that hears what the player chose; it is told of the opening and closing too.
+    void answerTo(RoundPopupOpener* round) {
+        setCallbackDelegate(round);
+        _round = round;
+    }
     /// Ignored while the purchase is on its way.
     void removePopup() override;
 
@@ -24,6 +30,7 @@ private:
     void requestMoreBalls();
     void getMoreBallCallBack(const ApiResponse& reply);
 
+    DelegateSlot<RoundPopupOpener> _round;
     engine::RefPtr<engine::Label> _label, _msgLabel;
     engine::RefPtr<engine::Sprite> _icon;
     ItemType _priceType = ItemType::Tokens;

@@ -1,7 +1,6 @@
 #include "Popup/Round/LeaveGamePopupLayer.h"
 
 #include "CCExtensions/MediaUtils.h"
-#include "Ingame/InGameBackgroundLayer.h"
 
 bool LeaveGamePopupLayer::init() {
     onMenu("clickLeave", &LeaveGamePopupLayer::clickLeave);
@@ -12,6 +11,5 @@ bool LeaveGamePopupLayer::init() {
 void LeaveGamePopupLayer::clickLeave() {
     MediaUtils::playEffect("click.mp3");
     removePopup();
-    if (dynamic_cast<InGameBackgroundLayer*>(getCallbackDelegate()))
-        InGameBackgroundLayer::goToHome();
+    _round.call(&RoundPopupOpener::leaveRound);
 }

@@ -2,8 +2,6 @@
 
 #include "CCExtensions/CAnimationUtil.h"
 #include "CCExtensions/MediaUtils.h"
-#include "Ingame/InGameRoomViewLayer.h"
-#include "MainScene.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -100,14 +98,10 @@ void PayoutPopupLayer2::clickContinue() {
 }
 
 void PayoutPopupLayer2::removePopup() {
-    auto* game = dynamic_cast<InGameRoomViewLayer*>(getCallbackDelegate());
-    if (!game || hasNextPopup())
+    if (!_round.get() || hasNextPopup())
         return Popup::removePopup();
 
     // The change of screen takes the popup away. Should it fail, Continue is still there to try again.
-    game->popupOnClose();
-    if (!UserUtils::getTutorialFlag())
-        return game->goToWaitingRoom();
-    mainScene()->setGamePlayed(false);
-    mainScene()->goToHomeFromWaitingRoom();
+    _round.call(&RoundPopupOpener::popupOnClose);
+    _round.call(&RoundPopupOpener::payoutClosed);
 }

@@ -2,6 +2,7 @@
 
 #include "Ingame/RewardObject.h"
 #include "Popup/Popup.h"
+#include "Popup/Round/RoundPopupOpener.h"
 #include "Services/Bridges/AlertHelper.h"
 
 namespace engine {
@@ -19,6 +20,11 @@ public:
     }
     bool init() override { return init(false); }
     bool init(bool chestPage);
+    /// The game screen that hears what the player chose; it is told of the opening and closing too.
+    void answerTo(RoundPopupOpener* round) {
+        setCallbackDelegate(round);
+        _round = round;
+    }
 
     /// The record must outlive the popup; opening chests changes it.
     void updateData(RewardObject* record);
@@ -79,6 +85,7 @@ private:
     engine::RefPtr<engine::Node> _moreNode;
     engine::RefPtr<engine::Sprite> _chanceSprite;
 
+    DelegateSlot<RoundPopupOpener> _round;
     bool _chestPage = false;
     RewardObject* _record = nullptr;
     RewardObject _shown;
