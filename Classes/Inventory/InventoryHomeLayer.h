@@ -4,6 +4,7 @@
 #include "Inventory/InventoryMenuLayer.h"
 #include "Inventory/SecretRoomBuyer.h"
 #include "Inventory/TipList.h"
+#include "Popup/Lobby/LobbyOpener.h"
 #include "Popup/Social/GiftAlertOwner.h"
 #include "Services/Bridges/FBDelegates.h"
 #include "Services/Replies/LobbyArrival.h"
@@ -18,6 +19,7 @@ class InventoryHomeLayer final : public InventoryMenuLayer,
                                  public CarouselDelegate,
                                  public FBGraphAPIDelegate,
                                  public GiftAlertOwner,
+                                 public LobbyOpener,
                                  public SecretRoomBuyer {
 public:
     /// The waiting room goes on showing them.
@@ -29,11 +31,11 @@ public:
     [[nodiscard]] engine::Layer* getHomeLayer() const { return _homeLayer; }
 
     // For the popups and the main scene.
-    void doEnterRoom(int roomId);
+    void doEnterRoom(int roomId) override;
     void setGiftAlert(int count) override;
-    void setAchievementAlert(int alert);
-    void updateUserCollectionCount(int roomId, int count);
-    void updateSecretRoomStates();
+    void setAchievementAlert(int alert) override;
+    void updateUserCollectionCount(int roomId, int count) override;
+    void updateSecretRoomStates() override;
     void openUnlockSecretRoomPopup(int roomId);
 
     void loadUserInformation() override;

@@ -3,7 +3,7 @@
 #include "CCExtensions/CommonUtils.h"
 #include "CCExtensions/MediaUtils.h"
 #include "CCExtensions/SlideLayer.h"
-#include "Inventory/InventoryHomeLayer.h"
+#include "Popup/Lobby/LobbyOpener.h"
 #include "Services/Database/DataUtils.h"
 #include "Services/Replies/UserItems.h"
 #include "Treasures/CellGrid.h"
@@ -117,7 +117,7 @@ void TreasuresCollectionOfRoomPopupLayer::apiCallBack(const ApiResponse& reply) 
         ++kindsOwned;
     }
     // A reply without the list says nothing about the count, and must not wipe it from the room's tile.
-    if (auto* lobby = dynamic_cast<InventoryHomeLayer*>(getParent()); lobby && owned.listed)
+    if (auto* lobby = dynamic_cast<LobbyOpener*>(getParent()); lobby && owned.listed)
         lobby->updateUserCollectionCount(_roomId, kindsOwned);
     hideLoading();
 }

@@ -1,10 +1,10 @@
 #include "Popup/Lobby/UnlockSecretRoomPopupLayer.h"
 
 #include "CCExtensions/MediaUtils.h"
-#include "Inventory/InventoryHomeLayer.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Lobby/GuestFacebookPopupLayer.h"
+#include "Popup/Lobby/LobbyOpener.h"
 #include "Services/Bridges/FBUtils.h"
 #include "Services/Bridges/TrackingUtils.h"
 #include "Services/Database/DataUtils.h"
@@ -98,6 +98,6 @@ std::string UnlockSecretRoomPopupLayer::onRoomBought() {
 }
 
 void UnlockSecretRoomPopupLayer::refreshLobby() {
-    if (auto* lobby = dynamic_cast<InventoryHomeLayer*>(getParent()))
+    if (auto* lobby = dynamic_cast<LobbyOpener*>(getParent()))
         lobby->updateSecretRoomStates();
 }

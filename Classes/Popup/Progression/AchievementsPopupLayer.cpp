@@ -1,9 +1,9 @@
 #include "Popup/Progression/AchievementsPopupLayer.h"
 
 #include "CCExtensions/SlideLayerVertical.h"
-#include "Inventory/InventoryHomeLayer.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
+#include "Popup/Lobby/LobbyOpener.h"
 #include "Popup/Progression/AchievementsCellLayer.h"
 #include "ScreenSwitch.h"
 #include "Services/Database/DataUtils.h"
@@ -120,7 +120,7 @@ void AchievementsPopupLayer::claimCallback(const ApiResponse& reply) {
     UserUtils::setUserInfo(reply.getinfo);
     UserUtils::setWildCardInfo(reply.getinfo, false);
     ScreenSwitch::loadUserInfomation();
-    auto* lobby = dynamic_cast<InventoryHomeLayer*>(getParent());
+    auto* lobby = dynamic_cast<LobbyOpener*>(getParent());
     if (const AchievementAlert alert = readAchievementAlert(reply); lobby && alert.alert)
         lobby->setAchievementAlert(*alert.alert);
 

@@ -2,8 +2,8 @@
 
 #include "CCExtensions/CAnimationUtil.h"
 #include "CCExtensions/CommonUtils.h"
-#include "Inventory/InventoryHomeLayer.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
+#include "Popup/Lobby/LobbyOpener.h"
 #include "Popup/Progression/TournamentRankingCellLayer.h"
 #include "Popup/Progression/TournamentRewardCellLayer.h"
 #include "Services/PlayerState/UserUtils.h"
@@ -87,7 +87,7 @@ void TournamentPopupLayer::rankingCallback(const ApiResponse& reply) {
 }
 
 void TournamentPopupLayer::clickPlay() {
-    if (auto* lobby = dynamic_cast<InventoryHomeLayer*>(getParent()))
+    if (auto* lobby = dynamic_cast<LobbyOpener*>(getParent()))
         lobby->doEnterRoom(UserUtils::getRoomId());
     removePopup();
 }

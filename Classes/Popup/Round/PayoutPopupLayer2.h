@@ -2,6 +2,7 @@
 
 #include "Ingame/RewardObject.h"
 #include "Popup/Popup.h"
+#include "Popup/Round/KeyFigureOwner.h"
 #include "Popup/Round/RoundPopupOpener.h"
 #include "Services/Bridges/AlertHelper.h"
 
@@ -13,7 +14,10 @@ class Sprite;
 
 /// Shows what a round earned and lets the player open its chests, first with keys and then once with gems. The
 /// level-up and collection popups and the request to rate the game follow it.
-class PayoutPopupLayer2 final : public Popup, public PopupCallbackDelegate, public AlertDelegate {
+class PayoutPopupLayer2 final : public Popup,
+                                public PopupCallbackDelegate,
+                                public AlertDelegate,
+                                public KeyFigureOwner {
 public:
     [[nodiscard]] static PayoutPopupLayer2* create(bool chestPage) {
         return engine::make<PayoutPopupLayer2>(chestPage);
@@ -29,7 +33,7 @@ public:
     /// The record must outlive the popup; opening chests changes it.
     void updateData(RewardObject* record);
     /// For the shop, after keys were bought.
-    void refreshKeyOwnedLabel();
+    void refreshKeyOwnedLabel() override;
     /// Queues a popup of the treasures that the record lists, if there are any.
     void addTreasureEarnedPopup(const RewardObject& record);
     void clearPopupList() { _followUps.clear(); }

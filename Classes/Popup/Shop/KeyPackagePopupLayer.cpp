@@ -1,9 +1,10 @@
 #include "Popup/Shop/KeyPackagePopupLayer.h"
 
-#include "Popup/Round/PayoutPopupLayer2.h"
+#include "Popup/Round/KeyFigureOwner.h"
+#include "engine/scene/Node.h"
 
 void KeyPackagePopupLayer::showBalance() {
     CurrencyPackagePopupLayer::showBalance();
-    if (auto* payout = dynamic_cast<PayoutPopupLayer2*>(host()->getParent()))
+    if (auto* payout = dynamic_cast<KeyFigureOwner*>(host()->getParent()))
         payout->refreshKeyOwnedLabel();
 }

@@ -25,6 +25,11 @@ const char* shortageText(ItemType type) {
 
 } // namespace
 
+void LackItemAlert::setPopupParent(engine::Node* parent, ShopPopupLayer* shop) {
+    _popupParent = parent;
+    _shop = shop;
+}
+
 void LackItemAlert::popAlert(ItemType type, int shortfall) {
     _type = type;
     _shortfall = shortfall;
@@ -36,7 +41,9 @@ void LackItemAlert::popAlert() {
     if (!_popupParent)
         return;
     // The message is the parent's child, and so may outlive this alert but never the parent.
-    const auto buyMore = [parent = _popupParent, type = _type] { ShopPopupLayer::clickBuyMore(parent, type); };
+    const auto buyMore = [parent = _popupParent, shop = _shop, type = _type] {
+        ShopPopupLayer::clickBuyMore(shop.get(), parent, type);
+    };
     show(Message("Oh No!", shortageText(_type)).button(buttons::btn1S2Green, "Buy More", buyMore));
 }
 

@@ -59,11 +59,8 @@ void PackagePopupLayer::addSlideLayer(const SlideArea& area) {
     _popupContainerLayer->addChild(_slideLayer);
 }
 
-ShopPopupLayer* PackagePopupLayer::shop() const {
-    Node* ancestor = getParent();
-    while (ancestor && !dynamic_cast<Popup*>(ancestor))
-        ancestor = ancestor->getParent();
-    return dynamic_cast<ShopPopupLayer*>(ancestor);
+void PackagePopupLayer::setShop(ShopPopupLayer* shop) {
+    _shop = shop;
 }
 
 Popup* PackagePopupLayer::host() {

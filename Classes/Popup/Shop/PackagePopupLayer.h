@@ -25,6 +25,9 @@ public:
     /// Says that the player came here for lack of what the page sells.
     virtual void showNotEnoughMessage() {}
 
+    /// The shop that shows the page among its tabs tells it so before it adds it.
+    void setShop(ShopPopupLayer* shop);
+
     void receiveProduct() override;
     void registerWithTouchDispatcher() override;
     void cleanup() override;
@@ -36,7 +39,7 @@ protected:
     bool initPage(const std::string& sceneFile);
     void addSlideLayer(const SlideArea& area);
     /// Null for a page that stands alone.
-    [[nodiscard]] ShopPopupLayer* shop() const;
+    [[nodiscard]] ShopPopupLayer* shop() const { return _shop.get(); }
     /// Where the page's popups go, so that they cover the shop's tabs too.
     [[nodiscard]] Popup* host();
 
@@ -83,6 +86,7 @@ private:
     void showPurchaseProblem(const Message& message) final;
 
     std::string _defaultImage;
+    DelegateSlot<ShopPopupLayer> _shop;
     engine::RefPtr<SlideLayer> _slideLayer;
     LackItemAlert _lackItemAlert;
     bool _filling = true;

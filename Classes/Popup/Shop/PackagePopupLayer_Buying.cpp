@@ -17,7 +17,7 @@ bool PackagePopupLayer::checkBalance(const Item& item, ItemType currency) {
     if (item.priceType != currency || shortfall <= 0)
         return true;
     MediaUtils::playEffect("click.mp3");
-    _lackItemAlert.setPopupParent(host());
+    _lackItemAlert.setPopupParent(host(), shop());
     _lackItemAlert.popAlert(currency, shortfall);
     return false;
 }

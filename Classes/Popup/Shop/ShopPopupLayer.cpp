@@ -93,6 +93,7 @@ void ShopPopupLayer::showTab(Tab tab, bool playSound) {
 
     next->setOpacity(0);
     next->setCallbackDelegate(getCallbackDelegate());
+    next->setShop(this);
     _popupContainerLayer->addChild(next, pageZ, pageTag);
     _menu->setSelectedItem(_tabButtons[tab].item);
     if (_tabButtons[tab].onSale)
@@ -113,10 +114,9 @@ void ShopPopupLayer::refreshCurrentTab() {
     showTab(std::exchange(_currentTab, Tab::None), false);
 }
 
-void ShopPopupLayer::clickBuyMore(Node* popupParent, ItemType shortage) {
+void ShopPopupLayer::clickBuyMore(ShopPopupLayer* shop, Node* popupParent, ItemType shortage) {
     if (!popupParent || (shortage != ItemType::Coins && shortage != ItemType::Chips && shortage != ItemType::Tokens))
         return;
-    auto* shop = dynamic_cast<ShopPopupLayer*>(popupParent);
     if (!shop)
         shop = openPopup(create(shopTabFor(shortage)), popupParent, shopZ);
     if (shop)

@@ -32,8 +32,9 @@ public:
     void showCoinTab() { showTab(Tab::Coins); }
     void refreshCurrentTab();
 
-    /// Leads from a shortage of coins, chips or gems to their tab: in the parent when it is a shop, else in a new one.
-    static void clickBuyMore(engine::Node* popupParent, ItemType shortage);
+    /// Leads from a shortage of coins, chips or gems to their tab: in the shop that the alert came from, if any, else
+    /// in a new one on the alert's parent.
+    static void clickBuyMore(ShopPopupLayer* shop, engine::Node* popupParent, ItemType shortage);
     /// Makes the close button linger for half a second.
     void setShortOfCoinFlag(bool shortOfCoins) { _shortOfCoins = shortOfCoins; }
 
