@@ -9,6 +9,7 @@
 #include "Popup/Round/NormalCardInfoPopupLayer.h"
 #include "Popup/Round/TreasureCardInfoPopupLayer.h"
 #include "Services/Database/DataUtils.h"
+#include "Services/Model/ItemName.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/Replies/RoomStatusList.h"
 #include "engine/actions/Actions.h"
@@ -25,18 +26,8 @@ enum RootTag { TipBoxTag = 5, RoomNameTag = 6 };
 constexpr int tournamentRoomType = 1;
 
 std::string tournamentRewardName(ItemType type, int itemId) {
-    switch (type) {
-    case ItemType::Coins:
-        return "coins";
-    case ItemType::Chips:
-        return "chips";
-    case ItemType::Keys:
-        return "keys";
-    case ItemType::Power:
-        return "Power";
-    default:
-        return DataUtils::getItem(itemId).name;
-    }
+    const ItemName* name = ItemName::of(type);
+    return name && name->bonus ? name->bonus : DataUtils::getItem(itemId).name;
 }
 
 } // namespace

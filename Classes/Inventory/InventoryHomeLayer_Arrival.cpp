@@ -13,6 +13,7 @@
 #include "Services/Bridges/CPIUtils.h"
 #include "Services/Bridges/GAHelper.h"
 #include "Services/Downloads/AdResourceDownloader.h"
+#include "Services/Model/ItemName.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -114,19 +115,8 @@ void InventoryHomeLayer::popupOnRepop(Popup* next) {
 }
 
 std::string InventoryHomeLayer::getItemnameFromReward(ItemType type, int amount) {
-    static const std::map<ItemType, std::pair<const char*, const char*>> names{
-        {ItemType::Coins, {"Coin", "Coins"}},
-        {ItemType::Chips, {"Chip", "Chips"}},
-        {ItemType::Keys, {"Key", "Keys"}},
-        {ItemType::Power, {"Power", "Power"}},
-        {ItemType::Tokens, {"Gem", "Gems"}},
-        {ItemType::Treasure, {"Treasure", "Treasure"}},
-        {ItemType::Dauber, {"Dauber", "Daubers"}},
-        {ItemType::Frame, {"Avatar Frame", "Avatar Frames"}},
-        {ItemType::Wildcard, {"Wild Card", "Wild Cards"}},
-    };
-    const auto name = names.find(type);
-    if (name == names.end())
+    const ItemName* name = ItemName::of(type);
+    if (!name)
         return "Reward";
-    return amount == 1 ? name->second.first : name->second.second;
+    return amount == 1 ? name->one : name->many;
 }

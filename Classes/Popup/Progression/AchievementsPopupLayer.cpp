@@ -7,6 +7,7 @@
 #include "Popup/Progression/AchievementsCellLayer.h"
 #include "ScreenSwitch.h"
 #include "Services/Database/DataUtils.h"
+#include "Services/Model/ItemName.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -154,19 +155,8 @@ void AchievementsPopupLayer::clickedButtonAtIndex(int index) {
 }
 
 std::string AchievementsPopupLayer::getRewardString(ItemType type, int amount) {
-    static const std::map<ItemType, std::string> names{
-        {ItemType::Coins, "Coin"},
-        {ItemType::Chips, "Chip"},
-        {ItemType::Keys, "Key"},
-        {ItemType::Power, "Power"},
-        {ItemType::Tokens, "Treasure Token"},
-        {ItemType::Treasure, "Treasure"},
-        {ItemType::Dauber, "Dauber"},
-        {ItemType::Frame, "Avatar Frame"},
-        {ItemType::Wildcard, "Wild Card"},
-    };
-    const auto name = names.find(type);
-    return (name == names.end() ? "Reward" : name->second) + (amount > 1 ? "s" : "");
+    const ItemName* name = ItemName::of(type);
+    return std::string(name ? name->reward : "Reward") + (amount > 1 ? "s" : "");
 }
 
 std::string AchievementsPopupLayer::congratulation(const std::vector<Reward>& rewards) {

@@ -35,8 +35,7 @@ void GameOverPopupLayer::setMoreBallCost(ItemType type, int price) {
     _label->setString(std::to_string(price));
     _icon->setImage(currencyIcon(type, IconSize::Large));
     const Currency& currency = currencyOfPrice(type);
-    _msgLabel->setString(fmt::format("Get 5 more balls for just {} {}!", price,
-                                     type == ItemType::Power ? currency.unit : currency.units));
+    _msgLabel->setString(fmt::format("Get 5 more balls for just {} {}!", price, currency.name().many));
 }
 
 void GameOverPopupLayer::clickYes() {

@@ -47,7 +47,7 @@ std::optional<Wording> wordingOf(const Reward& entry) {
         return Wording{currency->icon, currency->nameFor(entry.amt)};
     if (PowerItemId{entry.iid} == PowerItemId::FreeDaub)
         return Wording{currency->icon, one ? "Free Cell" : "Free Cells"};
-    return Wording{currency->icon, currency->unit};
+    return Wording{currency->icon, currency->name().one};
 }
 
 } // namespace

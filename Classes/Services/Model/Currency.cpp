@@ -7,11 +7,11 @@
 namespace {
 
 constexpr Currency currencies[] = {
-    {ItemType::Coins, "Coin", "Coins", "coin.png", ShopTab::Coins, &UserUtils::getCoinCount},
-    {ItemType::Chips, "Chip", "Chips", "chip.png", ShopTab::Chips, &UserUtils::getChipCount},
-    {ItemType::Keys, "Key", "Keys", "ticket.png", ShopTab::Keys, &UserUtils::getKeyOwned},
-    {ItemType::Power, "Power", "Powers", "thunderbox.png", ShopTab::Power, &UserUtils::getPowerItemOwned},
-    {ItemType::Tokens, "Gem", "Gems", "token.png", ShopTab::Tokens, &UserUtils::getTreasureChipCount},
+    {ItemType::Coins, "coin.png", ShopTab::Coins, &UserUtils::getCoinCount},
+    {ItemType::Chips, "chip.png", ShopTab::Chips, &UserUtils::getChipCount},
+    {ItemType::Keys, "ticket.png", ShopTab::Keys, &UserUtils::getKeyOwned},
+    {ItemType::Power, "thunderbox.png", ShopTab::Power, &UserUtils::getPowerItemOwned},
+    {ItemType::Tokens, "token.png", ShopTab::Tokens, &UserUtils::getTreasureChipCount},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Model/ItemType.h"
+#include "Services/Model/ItemName.h"
 
 enum class ShopTab { None = 0, SpecialOffers = 1, Chips = 2, Coins = 3, Power = 4, Tokens = 5, Keys = 6 };
 
@@ -9,12 +9,11 @@ struct Currency final {
     /// Null for every other item type.
     [[nodiscard]] static const Currency* of(ItemType type);
 
+    [[nodiscard]] const ItemName& name() const { return *ItemName::of(type); }
     /// "Gem" below two, else "Gems".
-    [[nodiscard]] const char* nameFor(int amount) const { return amount < 2 ? unit : units; }
+    [[nodiscard]] const char* nameFor(int amount) const { return amount < 2 ? name().one : name().counted; }
 
     ItemType type;
-    const char* unit;
-    const char* units;
     const char* icon; ///< A frame of "icon.plist".
     ShopTab shopTab;
     int (*balance)();
