@@ -23,7 +23,6 @@ using namespace engine;
 namespace {
 
 enum RootTag { TipBoxTag = 5, RoomNameTag = 6 };
-constexpr int tournamentRoomType = 1;
 
 std::string tournamentRewardName(ItemType type, int itemId) {
     const ItemName* name = ItemName::of(type);
@@ -99,7 +98,7 @@ Node* WaitingRoomLayer_i::panel(WaitingPhase phase) const {
 void WaitingRoomLayer_i::showPrices() {
     for (const CardGroup tag : {NormalCards, TreasureCards, TournamentCards}) {
         Node* group = panel(ChooseCards)->getChildByTag(tag);
-        group->setVisible((tag == TournamentCards) == (_room.type == tournamentRoomType));
+        group->setVisible((tag == TournamentCards) == (_room.type == TournamentRoom));
         for (const auto& [cards, price] : tag == TreasureCards ? _room.tchips : _room.chips) {
             if (auto* label = group->getChildByTag<Label>(cards))
                 label->setString(std::to_string(price));

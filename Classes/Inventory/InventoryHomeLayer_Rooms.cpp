@@ -21,8 +21,8 @@ namespace {
 constexpr int startPage = 4;
 
 Kind kindOf(const Room& room) {
-    if (room.type == 0 || room.type == 1)
-        return room.type == 0 ? Kind::Normal : Kind::Tournament;
+    if (room.type == NormalRoom || room.type == TournamentRoom)
+        return room.type == NormalRoom ? Kind::Normal : Kind::Tournament;
     return room.unlocks.empty() ? Kind::Empty : Kind::Secret;
 }
 

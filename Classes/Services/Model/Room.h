@@ -12,6 +12,10 @@ using RoomStatus = int;
 
 enum class CardMode : int { Normal = 1, Treasure = 2 };
 
+/// What a room's `type` says of it. The server may list other values; the lobby then goes by the room's unlock
+/// conditions.
+enum RoomType : int { NormalRoom = 0, TournamentRoom = 1 };
+
 /// A payout chip factor that applies from `start` on.
 struct ChipFactor final {
     bool operator==(const ChipFactor&) const = default;
@@ -55,7 +59,7 @@ struct Room {
     std::string roomDesc;
     int cid = 0; ///< The room's collection; 0 when it has none.
     int displayOrder = 0;
-    int type = 0;
+    int type = NormalRoom;       ///< A `RoomType`, carried as the server lists it.
     std::vector<Prereq> unlocks; ///< A room that has any is a secret room.
     std::string iapProductId;    ///< The store product that unlocks the room, if any.
     std::vector<AutoDaubCost> autoDaubCosts;
