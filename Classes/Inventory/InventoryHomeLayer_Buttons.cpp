@@ -13,7 +13,12 @@
 
 namespace {
 
-constexpr int tournamentRoomId = 154010;
+/// 0 when the catalogue has none.
+int tournamentRoomId() {
+    const std::vector<Room> rooms = DataUtils::getAllRooms();
+    const auto hall = std::ranges::find(rooms, TournamentRoom, &Room::type);
+    return hall == rooms.end() ? 0 : hall->rid;
+}
 
 } // namespace
 
@@ -51,7 +56,7 @@ void InventoryHomeLayer::giftCenterButtonTapped() {
 }
 
 void InventoryHomeLayer::tournamentButtonTapped() {
-    UserUtils::setRoomId(tournamentRoomId);
+    UserUtils::setRoomId(tournamentRoomId());
     open(TournamentPopupLayer::create(), 0);
 }
 
