@@ -1,6 +1,7 @@
 #include "CCExtensions/CommonUtils.h"
 
 #include "Services/Database/DataUtils.h"
+#include "engine/core/Clock.h"
 
 #include <Poco/String.h>
 #include <fmt/printf.h>
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int minute = 60;
 constexpr int hour = 3600;
-constexpr int day = 86400;
 
 std::string twoDigits(int number) {
     return fmt::format("{:02}", number);
@@ -25,20 +25,20 @@ std::string clockText(int seconds) {
 
 std::string CommonUtils::getFormatedTime(int seconds, const std::string& dayPattern, const std::string& hourPattern,
                                          const std::string& minutePattern) {
-    const int ofDay = std::max(seconds, 0) % day;
+    const int ofDay = std::max(seconds, 0) % engine::Clock::secondsPerDay;
     const std::string hours = twoDigits(ofDay / hour);
     const std::string minutes = twoDigits(ofDay % hour / minute);
     const std::string rest = twoDigits(ofDay % minute);
-    if (seconds >= day && !dayPattern.empty())
-        return fmt::sprintf(dayPattern, seconds / day, hours, minutes);
+    if (seconds >= engine::Clock::secondsPerDay && !dayPattern.empty())
+        return fmt::sprintf(dayPattern, seconds / engine::Clock::secondsPerDay, hours, minutes);
     if (ofDay >= hour && !hourPattern.empty())
         return fmt::sprintf(hourPattern, hours, minutes, rest);
     return ofDay % hour > 0 ? fmt::sprintf(minutePattern, minutes, rest) : std::string();
 }
 
 std::string CommonUtils::getFormatedTimeForTypeA(int seconds) {
-    if (seconds > day)
-        return fmt::format(" {} Days", (seconds - 1) / day + 1);
+    if (seconds > engine::Clock::secondsPerDay)
+        return fmt::format(" {} Days", (seconds - 1) / engine::Clock::secondsPerDay + 1);
     return seconds < 0 ? " Times Up! " : ' ' + clockText(seconds) + ' ';
 }
 

@@ -21,7 +21,6 @@ enum HomeTag { TimersTag = 2, GiftBadgeTag = 3, AchievementBadgeTag = 4, Counter
 enum PartTag { TimerBadgeTag = 1, FigureTag = 2 };
 
 constexpr int tipsPanelTag = 6;
-constexpr int secondsPerDay = 86400;
 constexpr int secondsBetweenPolls = 30;
 
 /// A request that reports the push notification which opened the game, if one did.
@@ -160,8 +159,8 @@ void InventoryHomeLayer::startTimer(Timer timer, int endTime) {
 void InventoryHomeLayer::periodicUpdate() {
     for (const Countdown& countdown : _countdowns) {
         const auto left = static_cast<int>(countdown.endTime - Clock::nowSeconds());
-        countdown.label->setString(
-            CommonUtils::getFormatedTimeForTypeB(countdown.withinADay ? left % secondsPerDay : left, countdown.format));
+        countdown.label->setString(CommonUtils::getFormatedTimeForTypeB(
+            countdown.withinADay ? left % Clock::secondsPerDay : left, countdown.format));
         countdown.node->setVisible(true);
         if (Node* badge = countdown.node->getChildByTag(TimerBadgeTag))
             badge->setVisible(true);

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int chainZOrder = 2;
-constexpr int secondsPerDay = 86400;
 
 bool hasNeverPaid() {
     return UserUtils::getSuccessPaymentCount() <= 0;
@@ -103,7 +102,7 @@ void InventoryHomeLayer::addPopupsAfterLogin(PopupChain& chain, const ApiRespons
 void InventoryHomeLayer::maybeShowSponsorAd() const {
     const std::int64_t now = engine::Clock::nowSeconds();
     if (!_fromWaitingRoom || !mainScene()->getGamePlayed() || !hasNeverPaid() ||
-        now - UserUtils::getAppSponsorPopupAdLastShownTs() < secondsPerDay)
+        now - UserUtils::getAppSponsorPopupAdLastShownTs() < engine::Clock::secondsPerDay)
         return;
     UserUtils::setAppSponsorPopupAdLastShownTs(static_cast<int>(now));
     CPIUtils::showAppSponsorPopupAd();

@@ -13,15 +13,10 @@
 #include "Services/Replies/Login.h"
 #include "Startup/DataTransferPopupLayer.h"
 #include "Startup/FBLoginPopupLayer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 using MobileGame::UUIDHelper;
-
-namespace {
-
-constexpr int secondsPerDay = 86400;
-
-} // namespace
 
 bool PlayMethodLayer::init() {
     bind("_fbLoginButton", _fbLoginButton);
@@ -122,7 +117,8 @@ void PlayMethodLayer::loginCallback(const ApiResponse& reply) {
     }
 
     reportPushToken();
-    if (UserUtils::getLastLoginTimestamp() / secondsPerDay != reply.srv_ts / secondsPerDay)
+    if (UserUtils::getLastLoginTimestamp() / engine::Clock::secondsPerDay !=
+        reply.srv_ts / engine::Clock::secondsPerDay)
         GAHelper::trackAction("user-behavior", "login");
     takePlayer(reply);
     UserUtils::setTutorialFlag(account.isNew);

@@ -9,6 +9,8 @@ class Clock final {
 public:
     Clock() = delete;
 
+    static constexpr int secondsPerDay = 86400;
+
     /// Wall time since the Unix epoch.
     [[nodiscard]] static std::int64_t nowSeconds();
     [[nodiscard]] static std::int64_t nowMilliseconds();

@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int secondsPerDay = 86400;
 /// There is one pack for all screens, drawn for the sharper ones.
 constexpr float downloadedPixelsPerPoint = 2;
 
@@ -81,7 +80,7 @@ bool AdMediaPopup::addCountdown(const std::optional<PromoCountdown>& countdown, 
 }
 
 void AdMediaPopup::countDown() {
-    const auto secondsLeft = static_cast<int>((_endTime - Clock::nowSeconds()) % secondsPerDay);
+    const auto secondsLeft = static_cast<int>((_endTime - Clock::nowSeconds()) % Clock::secondsPerDay);
     _countdown->setString(CommonUtils::getFormatedTimeForTypeB(secondsLeft, "%s"));
 }
 

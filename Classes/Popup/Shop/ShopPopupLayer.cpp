@@ -25,7 +25,6 @@ constexpr int pageZ = -1;
 constexpr int shopZ = 10;
 constexpr int tabLead = GameLayer::ButtonLead + 1;
 constexpr Vec2 saleTagOffset{-7, 8};
-constexpr int secondsPerDay = 86400;
 constexpr float lingerSeconds = 0.5F;
 
 template <class Page>
@@ -174,7 +173,7 @@ void ShopPopupLayer::countDown() {
         return;
     const auto left = std::max<std::int64_t>(end - Clock::nowSeconds(), 0);
     const std::string text =
-        CommonUtils::getFormatedTime(static_cast<int>(left % secondsPerDay), "", "%sh:%sm", "%sm:%ss");
+        CommonUtils::getFormatedTime(static_cast<int>(left % Clock::secondsPerDay), "", "%sh:%sm", "%sm:%ss");
     _saleLabel->setString(text.empty() ? "00m:00s" : text);
     if (left == 0) {
         UserUtils::setPromoProductType({});

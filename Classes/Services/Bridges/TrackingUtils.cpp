@@ -7,15 +7,13 @@
 
 namespace {
 
-constexpr int SecondsPerDay = 24 * 60 * 60;
-
 /// True for the first caller of a UTC day. The GL thread and the push thread may ask at the same moment.
 bool claimLaunchOfTheDay() {
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
     const auto now = engine::Clock::nowSeconds();
     const int lastSent = UserUtils::getTrackLaunchLastSentTs();
-    if (lastSent > 0 && lastSent / SecondsPerDay >= now / SecondsPerDay)
+    if (lastSent > 0 && lastSent / engine::Clock::secondsPerDay >= now / engine::Clock::secondsPerDay)
         return false;
     UserUtils::setTrackLaunchLastSentTs(static_cast<int>(now));
     return true;

@@ -14,7 +14,6 @@ using Batch = engine::KeyValueStore::Batch;
 using MobileGame::UserData;
 using PackageType = ShopPackageDataUtils::PackageType;
 
-constexpr int oneDay = 86400;
 constexpr int threeHours = 10800;
 
 struct CachedList final {
@@ -24,7 +23,7 @@ struct CachedList final {
 };
 
 constexpr CachedList lists[] = {
-    {PackageType::InAppPurchase, Keys::inAppPurchaseTs, oneDay},
+    {PackageType::InAppPurchase, Keys::inAppPurchaseTs, engine::Clock::secondsPerDay},
     {PackageType::CurrencyShop, Keys::currencyShopTs, threeHours},
     {PackageType::Treasure, Keys::currencyTreasureTs, threeHours},
 };

@@ -11,7 +11,6 @@ namespace {
 
 using Batch = engine::KeyValueStore::Batch;
 
-constexpr std::int64_t secondsPerDay = 86400;
 constexpr std::int64_t upsellPause = 10800;
 constexpr int sessionsBeforeRatePrompt = 4;
 
@@ -100,7 +99,8 @@ void UserUtils::setPromoProductType(const std::vector<ItemType>& types) {
 
 void UserUtils::updateGiftRequestTs(int serverTime) {
     const Batch batch;
-    if (Keys::giftRequestTs.exists() && serverTime / secondsPerDay - Keys::giftRequestTs.get() / secondsPerDay <= 1)
+    if (Keys::giftRequestTs.exists() &&
+        serverTime / engine::Clock::secondsPerDay - Keys::giftRequestTs.get() / engine::Clock::secondsPerDay <= 1)
         return;
     for (const char* list : {Keys::sendGiftFbIds, Keys::sendGiftRequestFbIds})
         userData().removeDictionaryItem(list, getFacebookId());
@@ -147,7 +147,7 @@ void UserUtils::addLoginDate(int time) {
 
     std::vector<std::string> dates = Keys::loginDates.get();
     const auto listed = [&dates](const std::string& date) { return std::ranges::find(dates, date) != dates.end(); };
-    if (!listed(dateOf(time - secondsPerDay)))
+    if (!listed(dateOf(time - engine::Clock::secondsPerDay)))
         dates.clear();
     const std::string today = dateOf(time);
     if (!listed(today) && (dates.empty() || Keys::loginDateRateCancel.get() != today))
