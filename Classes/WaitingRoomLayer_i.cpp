@@ -107,7 +107,7 @@ void WaitingRoomLayer_i::showPrices() {
 }
 
 void WaitingRoomLayer_i::showTips() {
-    InventoryHomeLayer::_tipsVec.showNext(getCCBLayer()->getChildByTag(TipBoxTag));
+    InventoryHomeLayer::showNextTip(getCCBLayer()->getChildByTag(TipBoxTag));
 }
 
 void WaitingRoomLayer_i::startTutorial() {

@@ -22,9 +22,6 @@ class InventoryHomeLayer final : public InventoryMenuLayer,
                                  public LobbyOpener,
                                  public SecretRoomBuyer {
 public:
-    /// The waiting room goes on showing them.
-    static inline TipList _tipsVec;
-
     [[nodiscard]] static InventoryHomeLayer* create() { return engine::make<InventoryHomeLayer>(); }
     bool init() override;
     void setFromWaitingRoom(bool fromRoom) { _fromWaitingRoom = fromRoom; }
@@ -46,8 +43,13 @@ public:
     void collBtnTap(LevelButton& tile) override;
 
     [[nodiscard]] static std::string getItemnameFromReward(ItemType type, int amount);
+    /// The waiting room goes on showing the lobby's tips, where the lobby left off.
+    static void showNextTip(engine::Node* panel) { _tipsVec.showNext(panel); }
 
 private:
+    /// Kept from one lobby to the next; only the lobby reads them in.
+    static inline TipList _tipsVec;
+
     /// The tags in the panel of timers.
     enum Timer { TournamentTimer = 1, SaleTimer = 2, NoSale = 3, MultiplierTimer = 4, UnlimitedCardTimer = 5 };
 
