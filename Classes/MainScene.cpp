@@ -9,6 +9,7 @@
 #include "Services/PlayerState/Utils.h"
 #include "Services/Server/GLDispatcher.h"
 #include "Services/Settings.h"
+#include "StackZ.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 
@@ -16,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int maskZOrder = 199;
-constexpr int loadingZOrder = 200;
 constexpr std::uint8_t veilOpacity = 180;
 
 constexpr int httpOk = 200;
@@ -49,11 +48,11 @@ void MainScene::buildLoadingIndicator() {
     _loadingSprite = Sprite::createOrEmpty("loading_1.png");
     _loadingSprite->setPosition(getContentSize().center());
     _loadingSprite->setVisible(false);
-    addChild(_loadingSprite, loadingZOrder);
+    addChild(_loadingSprite, LoadingIndicatorZ);
 
     _mask = MaskLayer::create();
     _mask->setInVisibleRect({{}, getContentSize()});
-    addChild(_mask, maskZOrder);
+    addChild(_mask, LoadingMaskZ);
 }
 
 void MainScene::showLoading() {

@@ -6,6 +6,7 @@
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "StackZ.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/text/Label.h"
@@ -20,7 +21,6 @@ constexpr int countdownLabelTag = 1;
 constexpr int spokenSeconds = 3;
 constexpr int ticksBetweenPolls = 5;
 constexpr int longestLateStart = 10;
-constexpr int messageZOrder = 4;
 
 std::string countdownSound(int secondsLeft) {
     return fmt::format("audio/human_sound/go{}.mp3", secondsLeft);
@@ -122,7 +122,7 @@ void WaitingRoomLayer_i::refundCallback(const ApiResponse& reply) {
     const std::string text = reply.succeeded() ? "You have left the room before the game began, \n"
                                                  "your consumable items have been refunded."
                                                : reply.err_msg;
-    Message("Warning", text).button(buttons::btn1S1Green, "Ok", goToHome).withoutClose().open(this, messageZOrder);
+    Message("Warning", text).button(buttons::btn1S1Green, "Ok", goToHome).withoutClose().open(this, MessageZ);
 }
 
 void WaitingRoomLayer_i::connectionError() {
@@ -130,7 +130,7 @@ void WaitingRoomLayer_i::connectionError() {
     hideLoading();
     const bool paid = _phase == Countdown || _autoDaubBought;
     Popup* popup = paid ? lostRound(_autoDaubBought) : ConnectionErrorPopupLayer::create(false);
-    openPopup(popup, Popup::topmostParent(), messageZOrder);
+    openPopup(popup, Popup::topmostParent(), MessageZ);
 }
 
 void WaitingRoomLayer_i::errorCallback(const ApiResponse& /*reply*/) {

@@ -6,6 +6,7 @@
 #include "Popup/Round/RoundPopupOpener.h"
 #include "Popup/Shop/LackItemAlert.h"
 #include "Services/Model/Room.h"
+#include "StackZ.h"
 
 #include <limits>
 
@@ -41,8 +42,6 @@ public:
     void onResumeGame(float seconds) override;
 
 protected:
-    enum PopupZ { NoticeZ = 5, OfferZ = 10, WarningZ = 21, MenuZ = 23, PayoutZ = 30, TutorialZ = 1000 };
-
     virtual void drawBallWithNum(int number) = 0;
     virtual void givePowerItemToRandomCell(PowerItemId item, int count) = 0;
     /// `early`: enough balls are left to sell five more.

@@ -15,12 +15,11 @@
 #include "Services/Downloads/AdResourceDownloader.h"
 #include "Services/Model/ItemName.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "StackZ.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 namespace {
-
-constexpr int chainZOrder = 2;
 
 bool hasNeverPaid() {
     return UserUtils::getSuccessPaymentCount() <= 0;
@@ -73,7 +72,7 @@ void InventoryHomeLayer::showArrivalPopups(const ApiResponse& reply, const Lobby
     for (std::size_t index = 1; index < chain.size(); ++index)
         chain[index - 1]->setNextPopup(chain[index]);
     if (!chain.empty())
-        openPopup(chain.front(), this, chainZOrder, this);
+        openPopup(chain.front(), this, ArrivalChainZ, this);
 }
 
 void InventoryHomeLayer::addPopupsAfterLogin(PopupChain& chain, const ApiResponse& reply, const LobbyArrival& arrival,
@@ -110,7 +109,7 @@ void InventoryHomeLayer::maybeShowSponsorAd() const {
 
 void InventoryHomeLayer::popupOnRepop(Popup* next) {
     engine::log("InventoryHomeLayer::popupOnRepop");
-    openPopup(next, this, chainZOrder, this);
+    openPopup(next, this, ArrivalChainZ, this);
 }
 
 std::string InventoryHomeLayer::getItemnameFromReward(ItemType type, int amount) {

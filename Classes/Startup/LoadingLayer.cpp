@@ -13,6 +13,7 @@
 #include "Services/Replies/RoomStatusList.h"
 #include "Services/Replies/Tips.h"
 #include "Services/Settings.h"
+#include "StackZ.h"
 #include "Startup/ProgressBar.h"
 #include "Startup/VersionUpdatePopupLayer.h"
 #include "engine/core/Clock.h"
@@ -27,7 +28,7 @@ using namespace engine;
 
 namespace {
 
-enum ZOrder { BarZ = 2, PercentageZ = 3, UpdatePopupZ = 3, ErrorPopupZ = 4 };
+enum ZOrder { BarZ = 2, PercentageZ = 3 };
 enum UpdateKind { OptionalUpdate = 0, ForcedUpdate = 1 };
 
 constexpr const char* font = "ag_book_32_o2_blue.fnt";
@@ -172,10 +173,10 @@ void LoadingLayer::queueMissingRoomPacks() const {
 }
 
 void LoadingLayer::apiErrorCallback(const ApiResponse& /*reply*/) {
-    openPopup(ConnectionErrorPopupLayer::create(false, ConnectPage::Loading), this, ErrorPopupZ);
+    openPopup(ConnectionErrorPopupLayer::create(false, ConnectPage::Loading), this, MessageZ);
 }
 
 void LoadingLayer::showUpdateVersionPopup(bool withClose) {
-    if (auto* popup = openPopup(VersionUpdatePopupLayer::create(), this, UpdatePopupZ, this))
+    if (auto* popup = openPopup(VersionUpdatePopupLayer::create(), this, UpdateOfferZ, this))
         popup->setCloseButtonVisible(withClose);
 }

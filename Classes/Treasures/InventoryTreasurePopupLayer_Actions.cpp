@@ -10,15 +10,10 @@
 #include "Services/Bridges/TrackingUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/Server/InternetUtils.h"
+#include "StackZ.h"
 #include "Treasures/TreasuresCollectionOfRoomPopupLayer.h"
 
 #include <fmt/format.h>
-
-namespace {
-
-constexpr int guestPopupZ = 99;
-
-} // namespace
 
 void InventoryTreasurePopupLayer::moneyButtonTapped() {
     MediaUtils::playEffect("click.mp3");
@@ -72,7 +67,7 @@ bool InventoryTreasurePopupLayer::canReachFriends() {
     if (!MobileGame::InternetUtils::hasInternet())
         openPopup(ConnectionErrorPopupLayer::create(true), this, 0, this);
     else if (UserUtils::getFacebookId().empty())
-        openPopup(GuestFacebookPopupLayer::create(), this, guestPopupZ, this);
+        openPopup(GuestFacebookPopupLayer::create(), this, OverPopupZ, this);
     else
         return true;
     return false;

@@ -10,6 +10,7 @@
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/Replies/ShopLists.h"
 #include "Services/Replies/UserCollections.h"
+#include "StackZ.h"
 #include "Treasures/CellGrid.h"
 #include "Treasures/TreasuresCollectionCellNode.h"
 #include "Treasures/TreasuresCollectionOfRoomPopupLayer.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr CellGrid grid{.columns = 3, .firstSlotY = 81, .pageGap = 8};
 constexpr int backButtonTag = 99;
-constexpr int popupZ = 100;
 constexpr auto treasureList = ShopPackageDataUtils::PackageType::Treasure;
 
 bool isListed(const Room& room) {
@@ -124,7 +124,7 @@ void TreasuresCollectionLayer::setCollectionApiCallBackError(const ApiResponse& 
 void TreasuresCollectionLayer::cellNodeTouch(const TreasuresCollectionCellNode& cell) {
     MediaUtils::playEffect("click.mp3");
     const Room& room = cell.getRoom();
-    openPopup(TreasuresCollectionOfRoomPopupLayer::create(room.cid, room.rid, room.isDynamic), this, popupZ);
+    openPopup(TreasuresCollectionOfRoomPopupLayer::create(room.cid, room.rid, room.isDynamic), this, OverCollectionZ);
 }
 
 void TreasuresCollectionLayer::closeButtonTapped() {

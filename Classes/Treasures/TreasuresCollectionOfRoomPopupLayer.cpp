@@ -6,6 +6,7 @@
 #include "Popup/Lobby/LobbyOpener.h"
 #include "Services/Database/DataUtils.h"
 #include "Services/Replies/UserItems.h"
+#include "StackZ.h"
 #include "Treasures/CellGrid.h"
 #include "Treasures/InventoryTreasurePopupLayer.h"
 #include "Treasures/TreasureItemCellNode.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr CellGrid grid{.columns = 6, .firstSlotY = 130, .pageGap = 0};
 constexpr int pagerZ = 100;
-constexpr int popupZ = 100;
 
 /// A reward's label has the tag after its picture's.
 enum Tag { TitleTag = 1, ChipRewardTag = 2, GemRewardTag = 4, FrameRewardTag = 6 };
@@ -128,7 +128,7 @@ void TreasuresCollectionOfRoomPopupLayer::apiCallBackError(const ApiResponse& /*
 
 void TreasuresCollectionOfRoomPopupLayer::itemCellNodeTouch(const TreasureItemCellNode& cell) {
     MediaUtils::playEffect("click.mp3");
-    openPopup(InventoryTreasurePopupLayer::create(cell.getItem(), cell.getUserData()), this, popupZ);
+    openPopup(InventoryTreasurePopupLayer::create(cell.getItem(), cell.getUserData()), this, OverCollectionZ);
 }
 
 void TreasuresCollectionOfRoomPopupLayer::closeButtonTapped() {

@@ -9,6 +9,7 @@
 #include "Services/Model/Currency.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/Replies/UserItems.h"
+#include "StackZ.h"
 #include "UserProfile/UserProfileDauberNode.h"
 
 #include <algorithm>
@@ -22,7 +23,6 @@ using State = UserProfileDauberNode::DauberState;
 
 constexpr int dauberType = static_cast<int>(ItemType::Dauber);
 constexpr float dotsX = 303;
-constexpr int alertZ = 4;
 
 int unlockLevelOf(const Item& item) {
     const auto level = std::ranges::find(item.prereqs, PrereqType::Level, &Prereq::type);
@@ -96,7 +96,7 @@ void UserProfileDauberPopupLayer::initApiCallBack(const ApiResponse& reply) {
 void UserProfileDauberPopupLayer::initApiCallBackError(const ApiResponse& reply) {
     initApiCallBack(reply);
     // Without a word of explanation, daubers that were paid for would seem to be for sale again.
-    openPopup(ConnectionErrorPopupLayer::create(true, false), this, alertZ);
+    openPopup(ConnectionErrorPopupLayer::create(true, false), this, MessageZ);
 }
 
 void UserProfileDauberPopupLayer::nodeTapped(UserProfileDauberNode* tile) {

@@ -6,6 +6,7 @@
 #include "Popup/Social/GiftRequestPopupLayer2.h"
 #include "ReferralPopupLayer.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "StackZ.h"
 #include "UserProfile/UserProfileAvatarFramePopupLayer.h"
 #include "UserProfile/UserProfileDauberPopupLayer.h"
 #include "UserProfile/UserProfileInventoryPopupLayer.h"
@@ -23,7 +24,6 @@ namespace {
 using Tab = UserProfilePopupLayer::Tab;
 
 constexpr int tabLayerTag = 1000;
-constexpr int referralZ = 1;
 constexpr int headerLead = GameLayer::ButtonLead + 1;
 
 template <class TabLayer>
@@ -92,7 +92,7 @@ void UserProfilePopupLayer::declareBindings() {
         onMenu(entry.selector, [this, tab = entry.tab] { showTab(tab, true); });
     onMenu("settingsBackButtonTapped", &UserProfilePopupLayer::settingsBackButtonTapped);
     onMenu("fbConnectButtonTapped", &UserProfilePopupLayer::fbConnectButtonTapped);
-    onMenu("inviteButtonTapped", [this] { openPopup(ReferralPopupLayer::create(), this, referralZ); });
+    onMenu("inviteButtonTapped", [this] { openPopup(ReferralPopupLayer::create(), this, ProfileChildZ); });
     onMenu("giftButtonTapped", &UserProfilePopupLayer::giftButtonTapped);
 }
 

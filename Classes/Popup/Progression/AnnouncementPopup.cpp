@@ -7,12 +7,7 @@
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/Server/InternetUtils.h"
 #include "Services/Settings.h"
-
-namespace {
-
-constexpr int childPopupZOrder = 99;
-
-} // namespace
+#include "StackZ.h"
 
 bool AnnouncementPopup::initAnnouncement(const std::string& className) {
     onMenu(className + "::shareButtonTapped", &AnnouncementPopup::shareButtonTapped);
@@ -25,7 +20,7 @@ void AnnouncementPopup::onFinishPopup() {
 }
 
 void AnnouncementPopup::popupOnRepop(Popup* next) {
-    openPopup(next, this, childPopupZOrder, this);
+    openPopup(next, this, OverPopupZ, this);
 }
 
 void AnnouncementPopup::shareButtonTapped() {
@@ -34,7 +29,7 @@ void AnnouncementPopup::shareButtonTapped() {
     if (feed.needsNetwork && !MobileGame::InternetUtils::hasInternet())
         return;
     if (UserUtils::getFacebookId().empty()) {
-        openPopup(GuestFacebookPopupLayer::create(), this, childPopupZOrder, this);
+        openPopup(GuestFacebookPopupLayer::create(), this, OverPopupZ, this);
         return;
     }
     FBUtils::postFeed("", Settings::current().gameServer + "/data/newsfeed/" + feed.picture, "Play Now",

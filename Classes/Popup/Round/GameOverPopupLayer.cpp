@@ -4,16 +4,11 @@
 #include "Ingame/RoundRules.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Shop/ShopPopupLayer.h"
+#include "StackZ.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
 #include <fmt/format.h>
-
-namespace {
-
-constexpr int retryZ = 21;
-
-} // namespace
 
 GameOverPopupLayer* GameOverPopupLayer::create() {
     return engine::make<GameOverPopupLayer>();
@@ -69,7 +64,7 @@ void GameOverPopupLayer::getMoreBallCallBack(const ApiResponse& reply) {
         .button(buttons::btn1S2Dim, "Retry", [this] { requestMoreBalls(); })
         .button(buttons::btn1S2Green, "Continue", [this] { removePopup(); })
         .withoutClose()
-        .open(this, retryZ);
+        .open(this, WarningZ);
 }
 
 void GameOverPopupLayer::removePopup() {

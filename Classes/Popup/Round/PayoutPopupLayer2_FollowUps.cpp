@@ -9,12 +9,11 @@
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/Server/InternetUtils.h"
 #include "Services/Settings.h"
+#include "StackZ.h"
 
 #include <fmt/format.h>
 
 namespace {
-
-constexpr int followUpZOrder = 99;
 
 enum RateAnswer { RateNow = 1, RemindLater = 2 };
 
@@ -96,7 +95,7 @@ void PayoutPopupLayer2::startSubPopup() {
 }
 
 void PayoutPopupLayer2::popupOnRepop(Popup* next) {
-    openPopup(next, this, followUpZOrder, this);
+    openPopup(next, this, OverPopupZ, this);
 }
 
 void PayoutPopupLayer2::openRateGamePopup() {

@@ -13,6 +13,7 @@
 #include "Services/PlayerState/ShopPackageDataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "Services/Server/InternetUtils.h"
+#include "StackZ.h"
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
 
@@ -25,7 +26,6 @@ using MobileGame::InternetUtils;
 namespace {
 
 constexpr Color shortageRed{255, 0, 0};
-constexpr int guestPromptZ = 99;
 
 } // namespace
 
@@ -167,7 +167,7 @@ void CurrencyPackagePopupLayer::facebookRequest(const Item& item) {
     if (UserUtils::getFacebookId().empty()) {
         note(" - Facebook is not Connected");
         hideLoading();
-        openPopup(GuestFacebookPopupLayer::create(), host(), guestPromptZ, this);
+        openPopup(GuestFacebookPopupLayer::create(), host(), OverPopupZ, this);
         return;
     }
     _askedItemId = item.iid;

@@ -4,10 +4,10 @@
 #include "Popup/Shop/ShopPopupLayer.h"
 #include "ScreenSwitch.h"
 #include "Services/Bridges/GAHelper.h"
+#include "StackZ.h"
 
 namespace {
 
-constexpr int messageZ = 4;
 constexpr int buyButtonIndex = 1;
 
 const char* shortageText(ItemType type) {
@@ -68,5 +68,5 @@ void LackItemAlert::showPurchaseSuccess(const Message& message) {
 }
 
 void LackItemAlert::show(const Message& message) {
-    message.open(_popupParent ? _popupParent : Popup::topmostParent(), messageZ);
+    message.open(_popupParent ? _popupParent : Popup::topmostParent(), MessageZ);
 }

@@ -5,12 +5,7 @@
 #include "Popup/Shop/ShopPopupLayer.h"
 #include "ScreenSwitch.h"
 #include "Services/PlayerState/UserUtils.h"
-
-namespace {
-
-constexpr int messageZ = 4;
-
-} // namespace
+#include "StackZ.h"
 
 bool PackagePopupLayer::checkBalance(const Item& item, ItemType currency) {
     const int shortfall = item.price - balanceOf(currency);
@@ -65,10 +60,10 @@ void PackagePopupLayer::purchaseFinish() {
 
 void PackagePopupLayer::showPurchaseSuccess(const Message& message) {
     PopupCallbackDelegate* opener = shop();
-    message.open(host(), messageZ, opener ? opener : this);
+    message.open(host(), MessageZ, opener ? opener : this);
     purchaseFinish();
 }
 
 void PackagePopupLayer::showPurchaseProblem(const Message& message) {
-    message.open(host(), messageZ);
+    message.open(host(), MessageZ);
 }

@@ -10,6 +10,7 @@
 #include "Popup/Shop/SpecialPackagePopupLayer.h"
 #include "Popup/Shop/TokenPackagePopupLayer.h"
 #include "Services/PlayerState/UserUtils.h"
+#include "StackZ.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/BitmapLabel.h"
@@ -21,8 +22,6 @@ using namespace engine;
 namespace {
 
 constexpr int pageTag = 1000;
-constexpr int pageZ = -1;
-constexpr int shopZ = 10;
 constexpr int tabLead = GameLayer::ButtonLead + 1;
 constexpr Vec2 saleTagOffset{-7, 8};
 constexpr float lingerSeconds = 0.5F;
@@ -93,7 +92,7 @@ void ShopPopupLayer::showTab(Tab tab, bool playSound) {
     next->setOpacity(0);
     next->setCallbackDelegate(getCallbackDelegate());
     next->setShop(this);
-    _popupContainerLayer->addChild(next, pageZ, pageTag);
+    _popupContainerLayer->addChild(next, ShopPageZ, pageTag);
     _menu->setSelectedItem(_tabButtons[tab].item);
     if (_tabButtons[tab].onSale)
         showCountDown();
@@ -117,7 +116,7 @@ void ShopPopupLayer::clickBuyMore(ShopPopupLayer* shop, Node* popupParent, ItemT
     if (!popupParent || (shortage != ItemType::Coins && shortage != ItemType::Chips && shortage != ItemType::Tokens))
         return;
     if (!shop)
-        shop = openPopup(create(shopTabFor(shortage)), popupParent, shopZ);
+        shop = openPopup(create(shopTabFor(shortage)), popupParent, OfferZ);
     if (shop)
         shop->showNotEnoughTab(shortage);
 }
