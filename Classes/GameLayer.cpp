@@ -1,6 +1,7 @@
 #include "GameLayer.h"
 
 #include "AppDelegate.h"
+#include "CCExtensions/MediaUtils.h"
 #include "MainScene.h"
 #include "Services/Database/DataUtils.h"
 #include "engine/core/Director.h"
@@ -56,6 +57,10 @@ void GameLayer::registerLoader(const std::string& className, NodeLoader loader) 
 
 MainScene* GameLayer::mainScene() {
     return AppDelegate::getMainScene();
+}
+
+void GameLayer::playClick() {
+    MediaUtils::playEffect("click.mp3");
 }
 
 ScreenSwitch* GameLayer::screens() {

@@ -97,20 +97,27 @@ protected:
         };
     }
 
+    /// Whether a handler is heard: most buttons click before they do anything else.
+    enum class Sound { Silent, Click };
+
     /// Declare the handler of a selector name: a member function that takes the tapped node or nothing, or a lambda.
     template <class Callable>
-    void onMenu(const std::string& name, Callable callable) {
-        _menuHandlers[name] = handler(std::move(callable));
+    void onMenu(const std::string& name, Callable callable, Sound sound = Sound::Silent) {
+        _menuHandlers[name] = handler(std::move(callable), sound);
     }
     template <class Callable>
-    void onControl(const std::string& name, Callable callable) {
-        _controlHandlers[name] = handler(std::move(callable));
+    void onControl(const std::string& name, Callable callable, Sound sound = Sound::Silent) {
+        _controlHandlers[name] = handler(std::move(callable), sound);
     }
 
     /// The same kinds of callable, as the callback of a button that is made in code.
     template <class Callable>
-    [[nodiscard]] Handler handler(Callable callable) {
-        return [this, callable = std::move(callable)](engine::Node* sender) { invoke(callable, sender); };
+    [[nodiscard]] Handler handler(Callable callable, Sound sound = Sound::Silent) {
+        return [this, callable = std::move(callable), sound](engine::Node* sender) {
+            if (sound == Sound::Click)
+                playClick();
+            invoke(callable, sender);
+        };
     }
 
     virtual bool onAssignCCBMemberVariable(const std::string& name, engine::Node* node);
@@ -125,6 +132,7 @@ private:
     Handler resolveControlSelector(const std::string& name) final;
 
     static void reportWrongMember(const std::source_location& where);
+    static void playClick();
 
     template <class T, class... Sender>
     void invoke(void (T::*method)(Sender...), [[maybe_unused]] engine::Node* sender) {

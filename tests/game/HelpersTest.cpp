@@ -4,6 +4,7 @@
 #include "CCExtensions/MediaUtils.h"
 #include "CCExtensions/NumberLayer.h"
 #include "CCExtensions/URLSprite.h"
+#include "GameLayer.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
@@ -23,6 +24,17 @@ using MobileGame::NumberLayer;
 using MobileGame::URLSprite;
 
 namespace {
+
+/// Two buttons, one declared with the click and one without.
+class TwoButtons final : public GameLayer {
+public:
+    TwoButtons() {
+        onMenu(
+            "heard", [] { MediaUtils::playSoundNum(1); }, Sound::Click);
+        onMenu("silent", [] { MediaUtils::playSoundNum(2); });
+    }
+    void tap(const std::string& selector) { onResolveCCBCCMenuItemSelector(selector)(nullptr); }
+};
 
 std::string picture(int width, int height = 10) {
     return fmt::format("P6 {} {} 255\n", width, height) + std::string(3UL * width * height, '\xff');
@@ -227,6 +239,19 @@ TEST_F(Helpers, SoundsFollowThePlayersSettings) {
     Audio::shutDown();
     EXPECT_THAT(heard, ElementsAre("audio/effect/click.mp3", "audio/human_sound/char_num/75.mp3"));
     EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+TEST_F(Helpers, AButtonDeclaredWithTheClickClicksBeforeItActs) {
+    std::vector<std::string> heard;
+    Audio::setEffectListener([&heard](const std::string& file) { heard.push_back(file); });
+    UserUtils::setSound(true);
+    const RefPtr<TwoButtons> buttons = make<TwoButtons>();
+    buttons->tap("silent");
+    buttons->tap("heard");
+    Audio::setEffectListener(nullptr);
+    Audio::shutDown();
+    EXPECT_THAT(heard, ElementsAre("audio/human_sound/char_num/2.mp3", "audio/effect/click.mp3",
+                                   "audio/human_sound/char_num/1.mp3"));
 }
 
 } // namespace
