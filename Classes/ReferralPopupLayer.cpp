@@ -1,6 +1,5 @@
 #include "ReferralPopupLayer.h"
 
-#include "CCExtensions/MediaUtils.h"
 #include "Popup/Lobby/GuestFacebookPopupLayer.h"
 #include "Services/Bridges/FBUtils.h"
 #include "Services/Bridges/GAHelper.h"
@@ -23,10 +22,10 @@ void track(const std::string& action) {
 
 bool ReferralPopupLayer::init() {
     onMenu("ReferralPopupLayer::closeButtonTapped", &Popup::removePopup);
-    onMenu("ReferralPopupLayer::talkButtonTapped", &ReferralPopupLayer::talkButtonTapped);
-    onMenu("ReferralPopupLayer::emailButtonTapped", &ReferralPopupLayer::emailButtonTapped);
-    onMenu("ReferralPopupLayer::twitterButtonTapped", &ReferralPopupLayer::twitterButtonTapped);
-    onMenu("ReferralPopupLayer::facebookButtonTapped", &ReferralPopupLayer::facebookButtonTapped);
+    onMenu("ReferralPopupLayer::talkButtonTapped", &ReferralPopupLayer::talkButtonTapped, Sound::Click);
+    onMenu("ReferralPopupLayer::emailButtonTapped", &ReferralPopupLayer::emailButtonTapped, Sound::Click);
+    onMenu("ReferralPopupLayer::twitterButtonTapped", &ReferralPopupLayer::twitterButtonTapped, Sound::Click);
+    onMenu("ReferralPopupLayer::facebookButtonTapped", &ReferralPopupLayer::facebookButtonTapped, Sound::Click);
     if (!Popup::init() || !addCCBNode("ccbi/ReferralPopupLayer.ccbi"))
         return false;
     track("popup");
@@ -34,14 +33,12 @@ bool ReferralPopupLayer::init() {
 }
 
 void ReferralPopupLayer::talkButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     MessageUtils::sendSms(
         withStoreLink("Let’s play Merrowdale, it’s a really fun multiplayer bingo game for Android. Download it now!"));
     track("sms");
 }
 
 void ReferralPopupLayer::emailButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     MessageUtils::sendEmail(
         "Play Merrowdale with me now",
         withStoreLink("Join me in Merrowdale, a fun and interesting game for Android. Download it now!"));
@@ -49,13 +46,11 @@ void ReferralPopupLayer::emailButtonTapped() {
 }
 
 void ReferralPopupLayer::twitterButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     TwitterUtils::tweet(withStoreLink("Hey, check out this awesome game, Merrowdale on Android. Download it now!"));
     track("twitter");
 }
 
 void ReferralPopupLayer::facebookButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     if (UserUtils::getFacebookId().empty()) {
         openPopup(GuestFacebookPopupLayer::create(), this, 0, this);
         return;

@@ -1,7 +1,6 @@
 #include "WaitingRoomLayer_i.h"
 
 #include "CCExtensions/CommonUtils.h"
-#include "CCExtensions/MediaUtils.h"
 #include "Inventory/InventoryHomeLayer.h"
 #include "Layer/TutorialLayer.h"
 #include "Popup/Common/Message.h"
@@ -77,16 +76,14 @@ void WaitingRoomLayer_i::declareBindings() {
     bind("_gemsAutodaubLabelBMfont", _gemsAutodaubLabelBMfont);
     bind("_autodaubDisconuntLabel", _autodaubDisconuntLabel);
 
-    onMenu("lobbyButtonTapped", &WaitingRoomLayer_i::lobbyButtonTapped);
-    onMenu("cardButtonTapped", &WaitingRoomLayer_i::cardButtonTapped);
+    onMenu("lobbyButtonTapped", &WaitingRoomLayer_i::lobbyButtonTapped, Sound::Click);
+    onMenu("cardButtonTapped", &WaitingRoomLayer_i::cardButtonTapped, Sound::Click);
     onMenu("noAutoDaubTapped", &WaitingRoomLayer_i::noAutoDaubTapped);
-    onMenu("buyAutoDaubTapped", &WaitingRoomLayer_i::buyAutoDaubTapped);
+    onMenu("buyAutoDaubTapped", &WaitingRoomLayer_i::buyAutoDaubTapped, Sound::Click);
     onMenu("reduceAutoDaubCardTapped", [this] { updateAutoDaub(_selectedAutoDaubCount - 1); });
     onMenu("addAutoDaubCardTapped", [this] { updateAutoDaub(_selectedAutoDaubCount + 1); });
-    onMenu("chatButtonTapped", [this] {
-        MediaUtils::playEffect("click.mp3");
-        openPopup(ChatRoomPopupLayer::create(), this, 1, this);
-    });
+    onMenu(
+        "chatButtonTapped", [this] { openPopup(ChatRoomPopupLayer::create(), this, 1, this); }, Sound::Click);
     onControl("NormalCardInfoTapped", [this] { openPopup(NormalCardInfoPopupLayer::create(), this, 0, this); });
     onControl("TreasureCardInfoTapped", [this] { openPopup(TreasureCardInfoPopupLayer::create(), this, 0, this); });
 }

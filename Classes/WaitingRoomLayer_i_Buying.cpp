@@ -45,7 +45,6 @@ void WaitingRoomLayer_i::setWithBoughtCard(CardMode mode, int cards, int autoDau
 }
 
 void WaitingRoomLayer_i::cardButtonTapped(Node* button) {
-    MediaUtils::playEffect("click.mp3");
     const int cards = button->getTag();
     if (cards < 0 || (_tutorial && cards > 1))
         return;
@@ -96,7 +95,6 @@ void WaitingRoomLayer_i::updateAutoDaub(int cards) {
 }
 
 void WaitingRoomLayer_i::buyAutoDaubTapped() {
-    MediaUtils::playEffect("click.mp3");
     const std::optional<AutoDaubCost> offer = _offers.forCards(_selectedAutoDaubCount);
     if (!offer)
         return;

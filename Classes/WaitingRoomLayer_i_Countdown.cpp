@@ -100,7 +100,6 @@ void WaitingRoomLayer_i::goToHome() {
 }
 
 void WaitingRoomLayer_i::lobbyButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     if (_gameId.empty())
         return goToHome();
     stopTimers();

@@ -70,12 +70,12 @@ void InGameBackgroundLayer::declareBindings() {
     bind("_rightMenuBuyFirstItem", _rightMenuBuyFirstItem);
     bind("_upSellBubble", _upSellBubble);
 
-    onMenu("InGameBackgroundLayer::lobbyButtonTapped", &InGameBackgroundLayer::lobbyButtonTapped);
-    onMenu("InGameBackgroundLayer::chatButtonTapped", &InGameBackgroundLayer::chatButtonTapped);
+    onMenu("InGameBackgroundLayer::lobbyButtonTapped", &InGameBackgroundLayer::lobbyButtonTapped, Sound::Click);
+    onMenu("InGameBackgroundLayer::chatButtonTapped", &InGameBackgroundLayer::chatButtonTapped, Sound::Click);
     onMenu("InGameBackgroundLayer::arrowButtonTapped", [this] { showPanel2(Panel::Pattern); });
     onMenu("drawnBallTapped", [this] { showPanel2(_panel == Panel::Numbers ? Panel::Pattern : Panel::Numbers); });
     onMenu("powerButtonTapped", &InGameBackgroundLayer::powerButtonTapped);
-    onMenu("buyPowerButtonTapped", &InGameBackgroundLayer::buyPowerButtonTapped);
+    onMenu("buyPowerButtonTapped", &InGameBackgroundLayer::buyPowerButtonTapped, Sound::Click);
 }
 
 void InGameBackgroundLayer::showRoom() {
@@ -106,7 +106,6 @@ void InGameBackgroundLayer::goToHome() {
 }
 
 void InGameBackgroundLayer::lobbyButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     if (LeaveGamePopupLayer* leave = LeaveGamePopupLayer::create()) {
         leave->answerTo(this);
         openPopup(leave, this, MenuZ);
@@ -114,7 +113,6 @@ void InGameBackgroundLayer::lobbyButtonTapped() {
 }
 
 void InGameBackgroundLayer::chatButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     openPopup(ChatRoomPopupLayer::create(), this, MenuZ, this);
 }
 

@@ -1,7 +1,6 @@
 #include "Ingame/InGameBackgroundLayer.h"
 
 #include "CCExtensions/CommonUtils.h"
-#include "CCExtensions/MediaUtils.h"
 #include "MainScene.h"
 #include "Popup/Common/ErrorPopupLayer.h"
 #include "Services/Bridges/GAHelper.h"
@@ -80,7 +79,6 @@ void InGameBackgroundLayer::buyListTapped() {
 }
 
 void InGameBackgroundLayer::buyPowerButtonTapped(Node* button) {
-    MediaUtils::playEffect("click.mp3");
     // The list stays in reach for a moment after a purchase, while its panel turns away.
     if (_buyInFlight || !_noStock || hasEnded())
         return;

@@ -32,10 +32,8 @@ void InventoryHomeLayer::declareButtons() {
     onControl("tournamentButtonTapped", &InventoryHomeLayer::tournamentButtonTapped);
     onControl("moregameButtonTapped", [this] { open(MoreGamePopupLayer::create(), 0); });
     onControl("tipsTapped", &InventoryHomeLayer::tipsTapped);
-    onControl("treasureButtonTapped", [] {
-        MediaUtils::playEffect("click.mp3");
-        mainScene()->goToTreasuresCollection();
-    });
+    onControl(
+        "treasureButtonTapped", [] { mainScene()->goToTreasuresCollection(); }, Sound::Click);
 
     // A swipe has to be long and quick, which is hard work with a mouse.
     const auto turning = [this](void (Carousel::*turn)()) {

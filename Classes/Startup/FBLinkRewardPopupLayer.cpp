@@ -1,13 +1,12 @@
 #include "Startup/FBLinkRewardPopupLayer.h"
 
-#include "CCExtensions/MediaUtils.h"
 #include "MainScene.h"
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
 
 bool FBLinkRewardPopupLayer::init() {
     bind("_descLabel", _descLabel);
-    onMenu("clickOK", &FBLinkRewardPopupLayer::clickOK);
+    onMenu("clickOK", &FBLinkRewardPopupLayer::clickOK, Sound::Click);
     return Popup::init() && addCCBNode("ccbi/FBLinkRewardPopupLayer.ccbi");
 }
 
@@ -17,7 +16,6 @@ void FBLinkRewardPopupLayer::setCoinsAndDisplay(int coins) {
 }
 
 void FBLinkRewardPopupLayer::clickOK() {
-    MediaUtils::playEffect("click.mp3");
     engine::log("FBLinkRewardPopupLayer::clickOK");
     mainScene()->goToHome();
 }

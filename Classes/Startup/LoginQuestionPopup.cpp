@@ -1,16 +1,17 @@
 #include "Startup/LoginQuestionPopup.h"
 
-#include "CCExtensions/MediaUtils.h"
 #include "Startup/PlayMethodLayer.h"
 
 bool LoginQuestionPopup::initQuestion(const std::string& className, const std::string& yesSelector, const Answer& yes,
                                       const Answer& no) {
     const auto onAnswer = [&](const std::string& selector, const Answer& answer) {
-        onMenu(className + "::" + selector, [this, answer] {
-            MediaUtils::playEffect("click.mp3");
-            if (auto* screen = dynamic_cast<PlayMethodLayer*>(getParent()))
-                answer(*screen);
-        });
+        onMenu(
+            className + "::" + selector,
+            [this, answer] {
+                if (auto* screen = dynamic_cast<PlayMethodLayer*>(getParent()))
+                    answer(*screen);
+            },
+            Sound::Click);
     };
     onAnswer(yesSelector, yes);
     onAnswer("noThanksButtonTapped", no);

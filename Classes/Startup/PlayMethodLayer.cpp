@@ -1,6 +1,5 @@
 #include "Startup/PlayMethodLayer.h"
 
-#include "CCExtensions/MediaUtils.h"
 #include "MainScene.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
@@ -21,11 +20,9 @@ using MobileGame::UUIDHelper;
 bool PlayMethodLayer::init() {
     bind("_fbLoginButton", _fbLoginButton);
     bind("_guestLoginButton", _guestLoginButton);
-    onMenu("PlayMethodLayer::fbButtonTapped", [this] {
-        MediaUtils::playEffect("click.mp3");
-        startFacebookLogin();
-    });
-    onMenu("PlayMethodLayer::guestButtonTapped", &PlayMethodLayer::guestButtonTapped);
+    onMenu(
+        "PlayMethodLayer::fbButtonTapped", [this] { startFacebookLogin(); }, Sound::Click);
+    onMenu("PlayMethodLayer::guestButtonTapped", &PlayMethodLayer::guestButtonTapped, Sound::Click);
     if (!initWithCCB("ccbi/PlayMethodLayer.ccbi"))
         return false;
     finishInit();
@@ -40,7 +37,6 @@ void PlayMethodLayer::finishInit() {
 }
 
 void PlayMethodLayer::guestButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     _question = openPopup(FBLoginPopupLayer::create(), this, 0, this);
 }
 

@@ -1,6 +1,5 @@
 #include "Startup/VersionUpdatePopupLayer.h"
 
-#include "CCExtensions/MediaUtils.h"
 #include "Services/PlayerState/Keys.h"
 #include "Services/Server/InternetUtils.h"
 #include "Services/Settings.h"
@@ -9,7 +8,8 @@
 bool VersionUpdatePopupLayer::init() {
     bind("_descLabel", _descLabel);
     bind("_closebtn", _closebtn);
-    onMenu("VersionUpdatePopupLayer::updateNowButtonTapped", &VersionUpdatePopupLayer::updateNowButtonTapped);
+    onMenu("VersionUpdatePopupLayer::updateNowButtonTapped", &VersionUpdatePopupLayer::updateNowButtonTapped,
+           Sound::Click);
     onMenu("VersionUpdatePopupLayer::closeButtonTapped", &VersionUpdatePopupLayer::closeButtonTapped);
     if (!Popup::init() || !addCCBNode("ccbi/VersionUpdatePopupLayer.ccbi"))
         return false;
@@ -18,7 +18,6 @@ bool VersionUpdatePopupLayer::init() {
 }
 
 void VersionUpdatePopupLayer::updateNowButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     // No address is stored when the popup shows because the databases could not be put in place.
     const std::string address = Keys::latestAppUrl.get();
     MobileGame::InternetUtils::openUrl(address.empty() ? Settings::current().storeLink : address);

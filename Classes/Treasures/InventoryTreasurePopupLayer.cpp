@@ -94,9 +94,12 @@ void InventoryTreasurePopupLayer::bindScene() {
     bind("_roomStatusLabel", _roomStatusLabel);
     bind("_roomStatusNode", _roomStatusNode);
     onMenu("InventoryTreasurePopupLayer::closeButtonTapped", &Popup::removePopup);
-    onMenu("InventoryTreasurePopupLayer::moneyButtonTapped", &InventoryTreasurePopupLayer::moneyButtonTapped);
-    onMenu("InventoryTreasurePopupLayer::giftButtonTapped", &InventoryTreasurePopupLayer::giftButtonTapped);
-    onMenu("InventoryTreasurePopupLayer::requestButtonTapped", &InventoryTreasurePopupLayer::requestButtonTapped);
+    onMenu("InventoryTreasurePopupLayer::moneyButtonTapped", &InventoryTreasurePopupLayer::moneyButtonTapped,
+           Sound::Click);
+    onMenu("InventoryTreasurePopupLayer::giftButtonTapped", &InventoryTreasurePopupLayer::giftButtonTapped,
+           Sound::Click);
+    onMenu("InventoryTreasurePopupLayer::requestButtonTapped", &InventoryTreasurePopupLayer::requestButtonTapped,
+           Sound::Click);
 }
 
 Sprite* InventoryTreasurePopupLayer::picture() const {

@@ -1,6 +1,5 @@
 #include "Treasures/InventoryTreasurePopupLayer.h"
 
-#include "CCExtensions/MediaUtils.h"
 #include "MainScene.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
@@ -16,7 +15,6 @@
 #include <fmt/format.h>
 
 void InventoryTreasurePopupLayer::moneyButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     const int shortfall = _item.price - UserUtils::getCoinCount();
     if (_item.priceType == ItemType::Coins && shortfall > 0) {
         _lackItemAlert.popAlert(ItemType::Coins, shortfall);
@@ -42,14 +40,12 @@ void InventoryTreasurePopupLayer::buyItemErrorCallback(const ApiResponse& reply)
 }
 
 void InventoryTreasurePopupLayer::requestButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     if (canReachFriends())
         sendAppRequest(FB_APPREQUEST_TYPE::Ask, "Request from Friends",
                        fmt::format("Hey friend, can you send me a {} in Merrowdale?", _item.name), "rq-treasure");
 }
 
 void InventoryTreasurePopupLayer::giftButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     if (!canReachFriends())
         return;
     if (!UserUtils::canSendGift(_item.itemType)) {

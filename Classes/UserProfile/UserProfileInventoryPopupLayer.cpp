@@ -1,6 +1,5 @@
 #include "UserProfile/UserProfileInventoryPopupLayer.h"
 
-#include "CCExtensions/MediaUtils.h"
 #include "Popup/Shop/ShopPopupLayer.h"
 #include "engine/text/Label.h"
 
@@ -20,7 +19,8 @@ constexpr std::pair<ItemType, const char*> currencies[] = {{ItemType::Coins, "co
 bool UserProfileInventoryPopupLayer::init() {
     for (const auto& [type, name] : currencies) {
         bind(fmt::format("_{}Num", name), _counts[type]);
-        onMenu(fmt::format("{}ButtonTapped", name), [this, tab = shopTabFor(type)] { openShopPopup(tab); });
+        onMenu(
+            fmt::format("{}ButtonTapped", name), [this, tab = shopTabFor(type)] { openShopPopup(tab); }, Sound::Click);
     }
     if (!initTab("ccbi/UserProfileInventoryPopupLayer.ccbi"))
         return false;
@@ -34,7 +34,6 @@ void UserProfileInventoryPopupLayer::loadUserInformation() {
 }
 
 void UserProfileInventoryPopupLayer::openShopPopup(ShopTab tab) {
-    MediaUtils::playEffect("click.mp3");
     openPopup(ShopPopupLayer::create(tab), getParent(), 0, this);
 }
 

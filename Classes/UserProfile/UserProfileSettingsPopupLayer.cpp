@@ -31,8 +31,9 @@ bool UserProfileSettingsPopupLayer::init() {
     bind("_serverTimeValueLabel", _serverTimeValueLabel);
     bind("_facebookButtonLabel", _facebookButtonLabel);
     bind("_versionText", _versionText);
-    onMenu("rateButtonTapped", &Self::rateButtonTapped);
-    onMenu("facebookButtonTapped", withFacebook ? &Self::facebookButtonTappedLogout : &Self::facebookButtonTappedLogin);
+    onMenu("rateButtonTapped", &Self::rateButtonTapped, Sound::Click);
+    onMenu("facebookButtonTapped", withFacebook ? &Self::facebookButtonTappedLogout : &Self::facebookButtonTappedLogin,
+           Sound::Click);
     if (!initTab("ccbi/UserProfileSettingsPopupLayer.ccbi"))
         return false;
 
@@ -86,18 +87,15 @@ void UserProfileSettingsPopupLayer::notificationButtonTapped() {
 }
 
 void UserProfileSettingsPopupLayer::rateButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     MobileGame::InternetUtils::openUrl(Settings::current().storeLink);
     GAHelper::trackAction("game-rating", "rate-game", "Setting");
 }
 
 void UserProfileSettingsPopupLayer::facebookButtonTappedLogin() {
-    MediaUtils::playEffect("click.mp3");
     openPopup(GuestFacebookPopupLayer::create(), this, 0, this);
 }
 
 void UserProfileSettingsPopupLayer::facebookButtonTappedLogout() {
-    MediaUtils::playEffect("click.mp3");
     post(playerRequest("user", "logout"), &UserProfileSettingsPopupLayer::logoutCallback);
     showLoading();
 }

@@ -1,6 +1,5 @@
 #include "Popup/Lobby/UnlockSecretRoomPopupLayer.h"
 
-#include "CCExtensions/MediaUtils.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Lobby/GuestFacebookPopupLayer.h"
@@ -28,7 +27,7 @@ bool UnlockSecretRoomPopupLayer::init(int roomId) {
     bind("_unlockButton", _unlockButton);
     for (std::size_t index = 0; index < _friendPictures.size(); ++index)
         bind(fmt::format("_friendPicture{}", index + 1), _friendPictures[index]);
-    onMenu("askFriendsTapped", &UnlockSecretRoomPopupLayer::askFriendsTapped);
+    onMenu("askFriendsTapped", &UnlockSecretRoomPopupLayer::askFriendsTapped, Sound::Click);
     onMenu("buyTapped", [this] { buyViralRoom(_room.rid); });
     onMenu("unlockTapped", [this] { requestStatus(&UnlockSecretRoomPopupLayer::unlockCallback); });
     if (!Popup::init() || !addCCBNode("ccbi/UnlockSecretRoomPopupLayer.ccbi"))
@@ -69,7 +68,6 @@ void UnlockSecretRoomPopupLayer::statusCallback(const ApiResponse& reply) {
 }
 
 void UnlockSecretRoomPopupLayer::askFriendsTapped() {
-    MediaUtils::playEffect("click.mp3");
     if (UserUtils::getFacebookId().empty()) {
         openPopup(GuestFacebookPopupLayer::create(), this, 0, this);
         return;

@@ -10,7 +10,7 @@
 #include "StackZ.h"
 
 bool AnnouncementPopup::initAnnouncement(const std::string& className) {
-    onMenu(className + "::shareButtonTapped", &AnnouncementPopup::shareButtonTapped);
+    onMenu(className + "::shareButtonTapped", &AnnouncementPopup::shareButtonTapped, Sound::Click);
     onMenu(className + "::closeButtonTapped", &AnnouncementPopup::closeButtonTapped);
     return Popup::init() && addCCBNode("ccbi/" + className + ".ccbi");
 }
@@ -24,7 +24,6 @@ void AnnouncementPopup::popupOnRepop(Popup* next) {
 }
 
 void AnnouncementPopup::shareButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     const FeedPost feed = feedPost(UserUtils::getPlayerName());
     if (feed.needsNetwork && !MobileGame::InternetUtils::hasInternet())
         return;

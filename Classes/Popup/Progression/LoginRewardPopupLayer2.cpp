@@ -1,6 +1,5 @@
 #include "Popup/Progression/LoginRewardPopupLayer2.h"
 
-#include "CCExtensions/MediaUtils.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
 #include "ScreenSwitch.h"
@@ -23,7 +22,7 @@ bool LoginRewardPopupLayer2::init() {
     bind("_totalRewardText", _totalRewardText);
     bind("_subtitleText", _subtitleText);
     bind("_claimButton", _claimButton);
-    onMenu("LoginRewardPopupLayer2::claimButtonTapped", &LoginRewardPopupLayer2::claimButtonTapped);
+    onMenu("LoginRewardPopupLayer2::claimButtonTapped", &LoginRewardPopupLayer2::claimButtonTapped, Sound::Click);
     return Popup::init() && addCCBNode("ccbi/LoginRewardPopupLayer2.ccbi");
 }
 
@@ -39,7 +38,6 @@ bool LoginRewardPopupLayer2::init(int treasuresCollected, int treasureReward, in
 }
 
 void LoginRewardPopupLayer2::claimButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     showLoading();
     post(playerRequest("user", "claim_daily_bonus").getInfo("user_daily_bonus").getUserInfo(),
          &LoginRewardPopupLayer2::bonusClaimCallback);

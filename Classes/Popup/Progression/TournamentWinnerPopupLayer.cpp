@@ -1,7 +1,6 @@
 #include "Popup/Progression/TournamentWinnerPopupLayer.h"
 
 #include "CCExtensions/CommonUtils.h"
-#include "CCExtensions/MediaUtils.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Progression/TournamentRewardCellLayer.h"
@@ -35,7 +34,7 @@ TournamentWinnerPopupLayer* TournamentWinnerPopupLayer::create(int roomId) {
 bool TournamentWinnerPopupLayer::init(int roomId) {
     bind("_subtitle", _subtitle);
     onMenu("clickClaim", &TournamentWinnerPopupLayer::clickClaim);
-    onMenu("clickFullList", &TournamentWinnerPopupLayer::clickFullList);
+    onMenu("clickFullList", &TournamentWinnerPopupLayer::clickFullList, Sound::Click);
     if (!Popup::init() || !addCCBNode("ccbi/TournamentWinnerPopupLayer.ccbi"))
         return false;
     _roomId = roomId;
@@ -99,7 +98,6 @@ void TournamentWinnerPopupLayer::showTopThree(const std::vector<TorRankEntry>& l
 }
 
 void TournamentWinnerPopupLayer::clickFullList() {
-    MediaUtils::playEffect("click.mp3");
     if (auto* full = TournamentWinnerFullPopupLayer::create(_roomId)) {
         full->addTorWinnerList(_firstPage);
         full->setOwnRank(_own);

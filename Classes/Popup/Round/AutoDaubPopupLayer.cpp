@@ -1,13 +1,12 @@
 #include "Popup/Round/AutoDaubPopupLayer.h"
 
-#include "CCExtensions/MediaUtils.h"
 #include "Popup/Common/Message.h"
 #include "Services/PlayerState/UserUtils.h"
 
 bool AutoDaubPopupLayer::init(int cards, CardMode mode) {
     _cards = cards;
     _mode = mode;
-    onMenu("buyAutoDaubTapped", &AutoDaubPopupLayer::buyAutoDaubTapped);
+    onMenu("buyAutoDaubTapped", &AutoDaubPopupLayer::buyAutoDaubTapped, Sound::Click);
     onMenu("noAutoDaubTapped", [this] { answer(false); });
     return Popup::init() && addCCBNode("ccbi/AutoDaubPopupLayer.ccbi");
 }
@@ -25,7 +24,6 @@ Message AutoDaubPopupLayer::failure(const ApiResponse& reply) {
 }
 
 void AutoDaubPopupLayer::buyAutoDaubTapped() {
-    MediaUtils::playEffect("click.mp3");
     if (std::exchange(_inFlight, true))
         return;
     showLoading();

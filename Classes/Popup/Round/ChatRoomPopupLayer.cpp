@@ -1,7 +1,6 @@
 #include "Popup/Round/ChatRoomPopupLayer.h"
 
 #include "CCExtensions/ClipLayer.h"
-#include "CCExtensions/MediaUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/core/Utf8.h"
 #include "engine/text/TrueTypeLabel.h"
@@ -28,7 +27,7 @@ bool ChatRoomPopupLayer::init() {
     bind("_scrollBarBg", _scrollBarBg);
     bind("_scrollBar", _scrollBar);
     bind("_typing", _typing);
-    onMenu("ChatRoomPopupLayer::sendButtonTapped", &ChatRoomPopupLayer::sendButtonTapped);
+    onMenu("ChatRoomPopupLayer::sendButtonTapped", &ChatRoomPopupLayer::sendButtonTapped, Sound::Click);
     onMenu("ChatRoomPopupLayer::closeButtonTapped", &Popup::removePopup);
     if (!Popup::init() || !addCCBNode("ccbi/ChatRoomPopupLayer.ccbi") || !addInputBox())
         return false;
@@ -110,7 +109,6 @@ void ChatRoomPopupLayer::addLine(const ChatLine& entry) {
 }
 
 void ChatRoomPopupLayer::sendButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     sendChatMessage();
 }
 

@@ -1,6 +1,5 @@
 #include "Popup/Round/GameOverPopupLayer.h"
 
-#include "CCExtensions/MediaUtils.h"
 #include "Ingame/RoundRules.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Shop/ShopPopupLayer.h"
@@ -18,9 +17,9 @@ bool GameOverPopupLayer::init() {
     bind("_label", _label);
     bind("_msgLabel", _msgLabel);
     bind("_icon", _icon);
-    onMenu("clickYes", &GameOverPopupLayer::clickYes);
-    onMenu("clickNo", &GameOverPopupLayer::clickNo);
-    onMenu("clickClose", &GameOverPopupLayer::clickNo);
+    onMenu("clickYes", &GameOverPopupLayer::clickYes, Sound::Click);
+    onMenu("clickNo", &GameOverPopupLayer::clickNo, Sound::Click);
+    onMenu("clickClose", &GameOverPopupLayer::clickNo, Sound::Click);
     return Popup::init() && addCCBNode("ccbi/GameOverPopupLayer.ccbi");
 }
 
@@ -34,7 +33,6 @@ void GameOverPopupLayer::setMoreBallCost(ItemType type, int price) {
 }
 
 void GameOverPopupLayer::clickYes() {
-    MediaUtils::playEffect("click.mp3");
     if (_inFlight)
         return;
     if (const Currency& currency = currencyOfPrice(_priceType); _price > 0 && currency.balance() < _price)
@@ -44,7 +42,6 @@ void GameOverPopupLayer::clickYes() {
 }
 
 void GameOverPopupLayer::clickNo() {
-    MediaUtils::playEffect("click.mp3");
     removePopup();
 }
 

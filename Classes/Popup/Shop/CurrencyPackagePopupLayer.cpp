@@ -43,7 +43,7 @@ bool CurrencyPackagePopupLayer::initWithScene(const std::string& sceneFile, bool
     bind("_descriptionText", _descriptionText);
     bind("_iconSprite", _iconSprite);
     onMenu(fmt::format("{}PackagePopupLayer::closeButtonTapped", _page.name),
-           &CurrencyPackagePopupLayer::closeButtonTapped);
+           &CurrencyPackagePopupLayer::closeButtonTapped, Sound::Click);
     if (!initPage(sceneFile))
         return false;
 
@@ -92,7 +92,6 @@ ShopPackageNode* CurrencyPackagePopupLayer::createNodeForShop(const AppStoreItem
 }
 
 void CurrencyPackagePopupLayer::closeButtonTapped() {
-    MediaUtils::playEffect("click.mp3");
     ScreenSwitch::loadUserInfomation();
     removePopup();
 }
