@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/widgets/Menu.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {
@@ -20,7 +22,7 @@ SceneOwner::Handler handlerNamed(const std::map<std::string, SceneOwner::Handler
 } // namespace
 
 GameLayer::GameLayer() : ApiCaller(this) {
-    bind("_allButtonMenu", _allButtonMenu);
+    bindOptional("_allButtonMenu", _allButtonMenu);
 }
 
 bool GameLayer::init() {
@@ -44,6 +46,7 @@ bool GameLayer::addCCBNode(const std::string& file) {
         return false;
     addChild(root);
     _sceneRoot = root;
+    _sceneFiles.push_back(file);
     return true;
 }
 
@@ -94,7 +97,8 @@ bool GameLayer::onAssignCCBMemberVariable(const std::string& name, Node* node) {
     const auto found = _members.find(name);
     if (found == _members.end())
         return false;
-    found->second(node);
+    found->second.assign(node);
+    found->second.assigned = true;
     return true;
 }
 
@@ -124,4 +128,13 @@ void GameLayer::reportWrongMember(const std::source_location& where) {
         path.remove_prefix(root);
     path = path.substr(0, path.rfind('.'));
     messageBox("Assert error", fmt::sprintf("%s function:%s line:%d", path, "onAssignCCBMemberVariable", where.line()));
+}
+
+// Checked on entering rather than after a read, because a layer may build itself from several files.
+void GameLayer::reportMissingMembers() {
+    const std::string files = fmt::format("{}", fmt::join(std::exchange(_sceneFiles, {}), " and "));
+    for (const auto& [name, member] : _members) {
+        if (!member.assigned && !member.optional && !files.empty())
+            logError("%s: no node for the member %s", files, name);
+    }
 }

@@ -86,15 +86,18 @@ protected:
     /// The part of the main scene that popups need: switching screens and the loading indicator.
     [[nodiscard]] static ScreenSwitch* screens();
 
-    /// Declares that the scene file's node of that name goes into the member.
+    /// Declares that the scene file's node of that name goes into the member. A member that no file of the layer
+    /// names stays null and is logged once, when the layer enters; only an optional one is left out quietly.
     template <class T>
     void bind(const std::string& name, engine::RefPtr<T>& member,
               std::source_location where = std::source_location::current()) {
-        _members[name] = [&member, where](engine::Node* node) {
-            member = dynamic_cast<T*>(node);
-            if (!member)
-                reportWrongMember(where);
-        };
+        declareMember(name, member, false, where);
+    }
+    /// For a member that only some of the layer's scene files have.
+    template <class T>
+    void bindOptional(const std::string& name, engine::RefPtr<T>& member,
+                      std::source_location where = std::source_location::current()) {
+        declareMember(name, member, true, where);
     }
 
     /// Whether a handler is heard: most buttons click before they do anything else.
@@ -131,8 +134,19 @@ private:
     Handler resolveMenuSelector(const std::string& name) final;
     Handler resolveControlSelector(const std::string& name) final;
 
+    template <class T>
+    void declareMember(const std::string& name, engine::RefPtr<T>& member, bool optional,
+                       const std::source_location& where) {
+        _members[name] = {[&member, where](engine::Node* node) {
+                              member = dynamic_cast<T*>(node);
+                              if (!member)
+                                  reportWrongMember(where);
+                          },
+                          optional};
+    }
     static void reportWrongMember(const std::source_location& where);
     static void playClick();
+    void reportMissingMembers();
 
     template <class T, class... Sender>
     void invoke(void (T::*method)(Sender...), [[maybe_unused]] engine::Node* sender) {
@@ -148,7 +162,14 @@ private:
 
     int _storedTouchPriority = 0;
     engine::Node* _sceneRoot = nullptr;
-    std::map<std::string, std::function<void(engine::Node*)>> _members;
+    struct Member final {
+        std::function<void(engine::Node*)> assign;
+        bool optional = false;
+        bool assigned = false;
+    };
+
+    std::map<std::string, Member> _members;
+    std::vector<std::string> _sceneFiles; ///< Emptied once the missing members have been reported.
     std::map<std::string, Handler> _menuHandlers;
     std::map<std::string, Handler> _controlHandlers;
 };

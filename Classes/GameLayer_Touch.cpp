@@ -27,6 +27,7 @@ bool rank(Node* node, int layerPriority, GameLayer::TouchLead lead) {
 
 void GameLayer::onEnter() {
     ColorLayer::onEnter();
+    reportMissingMembers();
     _storedTouchPriority = getTopmostTouchPriority(this);
     scheduleOnce(&GameLayer::resetChildrenTouchPriority);
 }

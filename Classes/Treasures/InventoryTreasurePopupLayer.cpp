@@ -89,10 +89,12 @@ void InventoryTreasurePopupLayer::bindScene() {
     bind("_priceLabel", _priceLabel);
     bind("_discountString", _discountString);
     bind("_discountLineSprite", _discountLineSprite);
-    bind("_descLabel", _descLabel);
-    bind("_descRedLabel", _descRedLabel);
-    bind("_roomStatusLabel", _roomStatusLabel);
-    bind("_roomStatusNode", _roomStatusNode);
+    if (_item.roomStatus != 0) {
+        bind("_descLabel", _descLabel);
+        bind("_descRedLabel", _descRedLabel);
+        bind("_roomStatusLabel", _roomStatusLabel);
+        bind("_roomStatusNode", _roomStatusNode);
+    }
     onMenu("InventoryTreasurePopupLayer::closeButtonTapped", &Popup::removePopup);
     onMenu("InventoryTreasurePopupLayer::moneyButtonTapped", &InventoryTreasurePopupLayer::moneyButtonTapped,
            Sound::Click);

@@ -8,6 +8,8 @@
 using namespace engine;
 
 bool UserProfileContentPopupLayer::initTab(const std::string& file) {
+    // A tab lies in the profile's frame and pops up with it.
+    bindOptional("_popupContainerLayer", _popupContainerLayer);
     if (!Popup::init() || !addCCBNode(file))
         return false;
     setOpacity(0);

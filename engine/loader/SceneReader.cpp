@@ -122,7 +122,10 @@ Node* SceneReader::read(std::string_view bytes, const std::string& name, SceneOw
     // On every read, because the frame cache may have been emptied since the last.
     for (const std::string& sheet : scene->sheets)
         SpriteFrameCache::shared().addSheet(sheet);
-    return Builder(owner).build(scene->root, parentSize);
+    Node* root = Builder(owner).build(scene->root, parentSize);
+    if (root)
+        root->setSceneFile(name);
+    return root;
 }
 
 Node* SceneReader::readFile(const std::string& name, SceneOwner* owner, const Size& parentSize) {

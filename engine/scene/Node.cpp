@@ -96,6 +96,13 @@ Node* Node::findByName(const std::string& name) const {
     return nullptr;
 }
 
+const std::string& Node::getSceneFile() const {
+    const Node* node = this;
+    while (node->_sceneFile.empty() && node->_parent)
+        node = node->_parent;
+    return node->_sceneFile;
+}
+
 void Node::setZOrder(int zOrder) {
     _zOrder = zOrder;
     if (!_parent)

@@ -57,6 +57,9 @@ public:
     /// For logs and tests.
     void setName(std::string name) { _name = std::move(name); }
     [[nodiscard]] const std::string& getName() const { return _name; }
+    /// The scene file that this node was read from, as its root or inside it; empty for a node made in code.
+    [[nodiscard]] const std::string& getSceneFile() const;
+    void setSceneFile(std::string name) { _sceneFile = std::move(name); }
     void setUserData(int data) { _userData = data; }
     [[nodiscard]] int getUserData() const { return _userData; }
     void setUserObject(Ref* object) { _userObject = object; }
@@ -212,6 +215,7 @@ private:
     Node* _parent = nullptr;
     std::vector<RefPtr<Node>> _children;
     std::string _name;
+    std::string _sceneFile; ///< Set on the root of a scene file only.
     RefPtr<Ref> _userObject;
     Timers _timers{this};
     std::vector<std::shared_ptr<ActionRun>> _actions;

@@ -38,16 +38,18 @@ void PayoutPopupLayer2::declareBindings() {
     bind("_bingoLabel", _bingoLabel);
     bind("_continueBtn", _continueBtn);
     bind("_continueLabel", _continueLabel);
-    bind("_openChestBtn", _openChestBtn);
-    bind("_openChestBtn2", _openChestBtn2);
-    bind("_openChestLabel", _openChestLabel);
-    bind("_skipBtn", _skipBtn);
-    bind("_skipLabel", _skipLabel);
-    bind("_moreBtn", _moreBtn);
-    bind("_moreNode", _moreNode);
-    bind("_moreLabel", _moreLabel);
-    bind("_chanceSprite", _chanceSprite);
-    bind("_chanceLabel", _chanceLabel);
+    if (_chestPage) {
+        bind("_openChestBtn", _openChestBtn);
+        bind("_openChestBtn2", _openChestBtn2);
+        bind("_openChestLabel", _openChestLabel);
+        bind("_skipBtn", _skipBtn);
+        bind("_skipLabel", _skipLabel);
+        bind("_moreBtn", _moreBtn);
+        bind("_moreNode", _moreNode);
+        bind("_moreLabel", _moreLabel);
+        bind("_chanceSprite", _chanceSprite);
+        bind("_chanceLabel", _chanceLabel);
+    }
 
     onMenu("clickContinue", &PayoutPopupLayer2::clickContinue);
     onMenu("clickClose", &PayoutPopupLayer2::clickContinue);

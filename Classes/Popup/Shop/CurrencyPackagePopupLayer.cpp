@@ -40,8 +40,9 @@ bool CurrencyPackagePopupLayer::init() {
 
 bool CurrencyPackagePopupLayer::initWithScene(const std::string& sceneFile, bool giftsAllowed) {
     bind(_page.balanceLabel, _balanceLabel);
-    bind("_descriptionText", _descriptionText);
-    bind("_iconSprite", _iconSprite);
+    // The power page has neither.
+    bindOptional("_descriptionText", _descriptionText);
+    bindOptional("_iconSprite", _iconSprite);
     onMenu(fmt::format("{}PackagePopupLayer::closeButtonTapped", _page.name),
            &CurrencyPackagePopupLayer::closeButtonTapped, Sound::Click);
     if (!initPage(sceneFile))
