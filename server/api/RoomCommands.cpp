@@ -126,7 +126,8 @@ Json::Value switchRound(Call& call) {
     require(round.calledOff || seat->calls == 0, "These cards have already been played.");
     if (!round.calledOff && !round.hasBegun(call.context.now))
         return describeRound(round);
-    seat->calls = seat->bingos = seat->falseCalls = 0;
+    // Nothing of the abandoned round is paid or used in the next.
+    seat->calls = seat->bingos = seat->falseCalls = seat->bonusChips = seat->offeredPower = 0;
     return describeRound(takeSeat(call.context, *seat));
 }
 

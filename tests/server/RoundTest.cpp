@@ -178,6 +178,22 @@ TEST_F(Rounds, CardsMoveFreeOfChargeFromARoundThatIsCalledOff) {
     EXPECT_EQ(player(ann).chips, fresh.chips - 4);
 }
 
+TEST_F(Rounds, CardsThatMoveLeaveTheAbandonedRoundsPowerUpsBehind) {
+    running->editConditions([](server::Conditions& conditions) { conditions.nextPower = 100004; });
+    startRound(ann, 2);
+    inRoom(ann, "game/get_power_item");
+    inRoom(ann, "game/use_power_item"); // Chips on both cards, paid with the claim.
+    inRoom(ann, "game/get_power_item");
+    running->callOffRound();
+
+    const Json::Value next = inRoom(ann, "game/switch_game", {{"mode", "1"}, {"num_card", "2"}, {"bet", "0"}});
+    now = next["round_start_ts"].asInt64();
+    const int powerUps = player(ann).powerItems();
+    inRoom(ann, "game/use_power_item");
+    EXPECT_EQ(player(ann).powerItems(), powerUps) << "used without being offered in this round";
+    EXPECT_EQ(claim(ann, "0|0|0|0|0|0|0|0|0")["chip"], 0);
+}
+
 TEST_F(Rounds, TheUnlimitedCardPaysForCardsUntilItRunsOut) {
     ok(ann, "item/buy", {{"iid", "168101\n"}});
     EXPECT_EQ(info(ann, "user_info")["item"][0]["expiry"].asInt64(), now + 30 * 60);
