@@ -6,6 +6,7 @@
 #include "Services/Database/DataUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/widgets/Menu.h"
 
 #include <fmt/format.h>
@@ -47,6 +48,7 @@ bool GameLayer::addCCBNode(const std::string& file) {
     addChild(root);
     _sceneRoot = root;
     _sceneFiles.push_back(file);
+    standInForMissingMembers();
     return true;
 }
 
@@ -128,6 +130,17 @@ void GameLayer::reportWrongMember(const std::source_location& where) {
         path.remove_prefix(root);
     path = path.substr(0, path.rfind('.'));
     messageBox("Assert error", fmt::sprintf("%s function:%s line:%d", path, "onAssignCCBMemberVariable", where.line()));
+}
+
+RefPtr<Label> GameLayer::labelStandIn() {
+    return RefPtr<BitmapLabel>(new BitmapLabel());
+}
+
+void GameLayer::standInForMissingMembers() {
+    for (const auto& [name, member] : _members) {
+        if (!member.assigned && !member.optional)
+            member.standIn();
+    }
 }
 
 // Checked on entering rather than after a read, because a layer may build itself from several files.

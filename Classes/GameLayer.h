@@ -8,6 +8,7 @@
 #include <source_location>
 
 namespace engine {
+class Label;
 class Menu;
 class TrueTypeLabel;
 } // namespace engine
@@ -87,7 +88,8 @@ protected:
     [[nodiscard]] static ScreenSwitch* screens();
 
     /// Declares that the scene file's node of that name goes into the member. A member that no file of the layer
-    /// names stays null and is logged once, when the layer enters; only an optional one is left out quietly.
+    /// names is logged once, when the layer enters, and holds a node of its kind that lies nowhere, so that the
+    /// screen goes on without it. An optional one is left out quietly, and null.
     template <class T>
     void bind(const std::string& name, engine::RefPtr<T>& member,
               std::source_location where = std::source_location::current()) {
@@ -142,10 +144,25 @@ private:
                               if (!member)
                                   reportWrongMember(where);
                           },
+                          [&member] {
+                              if (!member)
+                                  member = standIn<T>();
+                          },
                           optional};
     }
+    template <class T>
+    static engine::RefPtr<T> standIn() {
+        if constexpr (std::is_same_v<T, engine::Label>)
+            return labelStandIn();
+        else if constexpr (std::is_default_constructible_v<T> && !std::is_base_of_v<GameLayer, T>)
+            return engine::RefPtr<T>(new T());
+        else
+            return nullptr;
+    }
+    static engine::RefPtr<engine::Label> labelStandIn();
     static void reportWrongMember(const std::source_location& where);
     static void playClick();
+    void standInForMissingMembers();
     void reportMissingMembers();
 
     template <class T, class... Sender>
@@ -164,6 +181,7 @@ private:
     engine::Node* _sceneRoot = nullptr;
     struct Member final {
         std::function<void(engine::Node*)> assign;
+        std::function<void()> standIn;
         bool optional = false;
         bool assigned = false;
     };

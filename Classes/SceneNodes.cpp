@@ -1,6 +1,7 @@
 #include "SceneNodes.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/Label.h"
 
 using namespace engine;
 
@@ -24,4 +25,14 @@ Node* sceneChild(const Node* parent, int tag) {
 
 void reportWrongSceneNode(const Node& parent, int tag) {
     logError("%s has another kind of node tagged %d in \"%s\"", sceneFileOf(parent), tag, parent.getName());
+}
+
+void setChildVisible(const Node* parent, int tag, bool visible) {
+    if (Node* child = sceneChild(parent, tag))
+        child->setVisible(visible);
+}
+
+void setChildText(const Node* parent, int tag, const std::string& text) {
+    if (auto* label = sceneChild<Label>(parent, tag))
+        label->setString(text);
 }

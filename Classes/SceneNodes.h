@@ -17,3 +17,7 @@ template <class T>
         reportWrongSceneNode(*parent, tag);
     return typed;
 }
+
+/// The commonest uses of a tagged node, which do nothing when it is missing.
+void setChildVisible(const engine::Node* parent, int tag, bool visible);
+void setChildText(const engine::Node* parent, int tag, const std::string& text);

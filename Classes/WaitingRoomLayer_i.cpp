@@ -1,4 +1,5 @@
 #include "WaitingRoomLayer_i.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "Inventory/InventoryHomeLayer.h"
@@ -43,7 +44,7 @@ bool WaitingRoomLayer_i::init() {
         return false;
     Keys::gameId.set("");
 
-    getCCBLayer()->getChildByTag<Label>(RoomNameTag)->setString(_room.name);
+    setChildText(getCCBLayer(), RoomNameTag, _room.name);
     if (const Action patterns = CommonUtils::createPatternAnimationFromList(_room.patternIds))
         _winPatternSprite->runAction(actions::repeatForever(patterns));
     loadBackgroundImage(_roomBGImage, _status.roomId, 0);
@@ -89,12 +90,14 @@ void WaitingRoomLayer_i::declareBindings() {
 }
 
 Node* WaitingRoomLayer_i::panel(WaitingPhase phase) const {
-    return getCCBLayer()->getChildByTag(phase);
+    return sceneChild(getCCBLayer(), phase);
 }
 
 void WaitingRoomLayer_i::showPrices() {
     for (const CardGroup tag : {NormalCards, TreasureCards, TournamentCards}) {
-        Node* group = panel(ChooseCards)->getChildByTag(tag);
+        Node* group = sceneChild(panel(ChooseCards), tag);
+        if (!group)
+            continue;
         group->setVisible((tag == TournamentCards) == (_room.type == TournamentRoom));
         for (const auto& [cards, price] : tag == TreasureCards ? _room.tchips : _room.chips) {
             if (auto* label = group->getChildByTag<Label>(cards))
@@ -104,7 +107,7 @@ void WaitingRoomLayer_i::showPrices() {
 }
 
 void WaitingRoomLayer_i::showTips() {
-    InventoryHomeLayer::showNextTip(getCCBLayer()->getChildByTag(TipBoxTag));
+    InventoryHomeLayer::showNextTip(sceneChild(getCCBLayer(), TipBoxTag));
 }
 
 void WaitingRoomLayer_i::startTutorial() {
@@ -151,7 +154,7 @@ Json::Value WaitingRoomLayer_i::subRoomAsTexts() const {
 
 void WaitingRoomLayer_i::switchWaitingPhase(WaitingPhase phase) {
     for (const WaitingPhase each : {ChooseCards, OfferAutoDaub, Countdown})
-        panel(each)->setVisible(each == phase);
+        setChildVisible(getCCBLayer(), each, each == phase);
     _phase = phase;
     if (phase == OfferAutoDaub)
         offerAutoDaub();

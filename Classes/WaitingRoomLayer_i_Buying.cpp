@@ -1,3 +1,4 @@
+#include "SceneNodes.h"
 #include "WaitingRoomLayer_i.h"
 
 #include "CCExtensions/MediaUtils.h"
@@ -90,8 +91,8 @@ void WaitingRoomLayer_i::updateAutoDaub(int cards) {
     _gemsAutodaubLabelBMfont->setString(offer ? std::to_string(offer->cost) : "-");
     _autodaubDisconuntLabel->setString(fmt::format("Discount: {} %", discount));
     _autodaubDisconuntLabel->setVisible(discount >= 1);
-    const Node* menu = panel(OfferAutoDaub)->getChildByTag(AutoDaubMenuTag);
-    menu->getChildByTag<MenuItem>(BuyAutoDaubTag)->setEnabled(offer.has_value());
+    if (auto* buy = sceneChild<MenuItem>(sceneChild(panel(OfferAutoDaub), AutoDaubMenuTag), BuyAutoDaubTag))
+        buy->setEnabled(offer.has_value());
 }
 
 void WaitingRoomLayer_i::buyAutoDaubTapped() {

@@ -1,3 +1,4 @@
+#include "SceneNodes.h"
 #include "WaitingRoomLayer_i.h"
 
 #include "CCExtensions/MediaUtils.h"
@@ -62,8 +63,8 @@ void WaitingRoomLayer_i::updateCountdown() {
         return connectionError();
 
     _countdownShown = std::max<std::int64_t>(0, std::min(_countdownShown, remaining));
-    auto* label = panel(Countdown)->getChildByTag<Label>(countdownLabelTag);
-    label->setString(fmt::format("{:02}:{:02}", _countdownShown / 60, _countdownShown % 60));
+    setChildText(panel(Countdown), countdownLabelTag,
+                 fmt::format("{:02}:{:02}", _countdownShown / 60, _countdownShown % 60));
     if (_countdownShown == 0)
         goToGame();
     else if (_countdownShown <= spokenSeconds)

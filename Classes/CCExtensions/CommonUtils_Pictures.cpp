@@ -73,13 +73,13 @@ void CommonUtils::spriteSetSpriteFrame(Sprite* sprite, const std::string& name, 
 
 void CommonUtils::spriteSetTextureFromName(Sprite* sprite, const std::string& name, const std::string& fallback,
                                            bool fromWritableFolder) {
-    if (SpriteFrame* frame = findFrame(name, fallback, fromWritableFolder))
+    if (SpriteFrame* frame = sprite ? findFrame(name, fallback, fromWritableFolder) : nullptr)
         sprite->setSpriteFrame(frame);
 }
 
 void CommonUtils::spriteSetTexture(Sprite* sprite, const std::string& name, const std::string& fallback,
                                    bool fromWritableFolder) {
-    if (const SpriteFrame* frame = findFrame(name, fallback, fromWritableFolder))
+    if (const SpriteFrame* frame = sprite ? findFrame(name, fallback, fromWritableFolder) : nullptr)
         sprite->setTexture(frame->getTexture());
 }
 

@@ -1,4 +1,5 @@
 #include "Ingame/InGameRoomViewLayer.h"
+#include "SceneNodes.h"
 
 #include "Ingame/AutoDaubOffers.h"
 #include "Ingame/CardNode.h"
@@ -50,7 +51,7 @@ bool InGameRoomViewLayer::init(CardMode mode, int cards, int autoDaubCards, cons
 }
 
 bool InGameRoomViewLayer::buildCardNodes() {
-    _pageContainer = getCCBLayer()->getChildByTag(_cardNum == 1 ? OneCardTag : TwoCardsTag);
+    _pageContainer = sceneChild(getCCBLayer(), _cardNum == 1 ? OneCardTag : TwoCardsTag);
     if (!_pageContainer)
         return false;
     for (Node* slot : _pageContainer->getChildren()) {
@@ -74,11 +75,13 @@ void InGameRoomViewLayer::selectPageNode() {
     }
     updateStickNodes();
 
-    Node* buttons = getCCBLayer()->getChildByTag(PageButtonsTag);
+    Node* buttons = sceneChild(getCCBLayer(), PageButtonsTag);
+    if (!buttons)
+        return;
     buttons->setVisible(getNumOfPage() > 1);
-    buttons->getChildByTag(PageUpTag)->setVisible(_curPage > 1);
-    buttons->getChildByTag(PageDownTag)->setVisible(_curPage < getNumOfPage());
-    buttons->getChildByTag<Label>(PageNumberTag)->setString(fmt::format("{} / {}", _curPage, getNumOfPage()));
+    setChildVisible(buttons, PageUpTag, _curPage > 1);
+    setChildVisible(buttons, PageDownTag, _curPage < getNumOfPage());
+    setChildText(buttons, PageNumberTag, fmt::format("{} / {}", _curPage, getNumOfPage()));
 }
 
 void InGameRoomViewLayer::showPage(int page) {

@@ -1,4 +1,5 @@
 #include "Ingame/InGameRoomViewLayer.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/MediaUtils.h"
 #include "Ingame/CellNode.h"
@@ -114,7 +115,9 @@ void InGameRoomViewLayer::givePowerItemToRandomCell(PowerItemId item, int count)
     }
     if (item == PowerItemId::DoublePayout) {
         _doublePayout = true;
-        Node* badge = getCCBLayer()->getChildByTag(DoublePayoutTag);
+        Node* badge = sceneChild(getCCBLayer(), DoublePayoutTag);
+        if (!badge)
+            return;
         badge->stopAllActions();
         badge->setVisible(true);
         return badge->runAction(roundArt::doublePayoutBadge());

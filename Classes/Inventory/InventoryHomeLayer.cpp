@@ -1,4 +1,5 @@
 #include "Inventory/InventoryHomeLayer.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
@@ -115,7 +116,8 @@ InventoryHomeLayer::Promotion InventoryHomeLayer::takePromotion(const ApiRespons
     if (!entries.empty() && entries.front().endTs > 0) {
         promotion = {entries.front().image, reply.toLocalTime(entries.front().endTs), types.front()};
         startTimer(SaleTimer, promotion.endTime);
-        timerNode(NoSale)->setVisible(false);
+        if (Node* placeholder = timerNode(NoSale))
+            placeholder->setVisible(false);
     }
     ShopPackageDataUtils::updatePromoEndTsLocal(promotion.endTime);
     return promotion;
@@ -123,11 +125,12 @@ InventoryHomeLayer::Promotion InventoryHomeLayer::takePromotion(const ApiRespons
 
 void InventoryHomeLayer::loadUserInformation() {
     InventoryMenuLayer::loadUserInformation();
-    Node& counters = *_homeLayer->getChildByTag(CountersTag);
-    int tag = 0;
-    for (const ItemType currency : {ItemType::Keys, ItemType::Power, ItemType::Coins})
-        counters.getChildByTag<Label>(++tag)->setString(formatWithEndk(balanceOf(currency)));
-    counters.setVisible(true);
+    if (Node* counters = sceneChild(_homeLayer, CountersTag)) {
+        int tag = 0;
+        for (const ItemType currency : {ItemType::Keys, ItemType::Power, ItemType::Coins})
+            setChildText(counters, ++tag, formatWithEndk(balanceOf(currency)));
+        counters->setVisible(true);
+    }
 
     if (const int expiry = UserUtils::getRewardMultiplierExpiry(); expiry > 0)
         startTimer(MultiplierTimer, expiry);
@@ -136,24 +139,28 @@ void InventoryHomeLayer::loadUserInformation() {
 }
 
 void InventoryHomeLayer::setGiftAlert(int count) {
-    Node& badge = *_homeLayer->getChildByTag(GiftBadgeTag);
-    badge.setVisible(count != 0);
-    badge.getChildByTag<Label>(FigureTag)->setString(std::to_string(count));
+    setChildVisible(_homeLayer, GiftBadgeTag, count != 0);
+    setChildText(sceneChild(_homeLayer, GiftBadgeTag), FigureTag, std::to_string(count));
 }
 
 void InventoryHomeLayer::setAchievementAlert(int alert) {
-    for (Node* mark : _homeLayer->getChildByTag(AchievementBadgeTag)->getChildren())
-        mark->setVisible(mark->getTag() == alert);
+    if (const Node* badge = sceneChild(_homeLayer, AchievementBadgeTag)) {
+        for (Node* mark : badge->getChildren())
+            mark->setVisible(mark->getTag() == alert);
+    }
 }
 
 Node* InventoryHomeLayer::timerNode(Timer timer) const {
-    return _homeLayer->getChildByTag(TimersTag)->getChildByTag(timer);
+    return sceneChild(sceneChild(_homeLayer, TimersTag), timer);
 }
 
 void InventoryHomeLayer::startTimer(Timer timer, int endTime) {
     Node* node = timerNode(timer);
+    auto* label = sceneChild<Label>(node, FigureTag);
+    if (!label)
+        return;
     std::erase_if(_countdowns, [&](const Countdown& running) { return running.node == node; });
-    _countdowns.push_back({endTime, node, node->getChildByTag<Label>(FigureTag), "%s", timer == SaleTimer});
+    _countdowns.push_back({endTime, node, label, "%s", timer == SaleTimer});
 }
 
 void InventoryHomeLayer::periodicUpdate() {
@@ -170,7 +177,7 @@ void InventoryHomeLayer::periodicUpdate() {
 }
 
 void InventoryHomeLayer::showTips() {
-    _tipsVec.showNext(getCCBLayer()->getChildByTag(tipsPanelTag));
+    _tipsVec.showNext(sceneChild(getCCBLayer(), tipsPanelTag));
 }
 
 void InventoryHomeLayer::getFBAppRequests() {

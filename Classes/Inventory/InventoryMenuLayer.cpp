@@ -1,4 +1,5 @@
 #include "Inventory/InventoryMenuLayer.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "CCExtensions/MediaUtils.h"
@@ -63,19 +64,21 @@ void InventoryMenuLayer::offerFacebook() {
 
 void InventoryMenuLayer::showAvatar() {
     if (const std::string facebookId = UserUtils::getFacebookId(); !facebookId.empty()) {
-        const Node& avatar = *_menuLayer->getChildByTag(AvatarTag);
-        FBUtils::setFacebookProfilePictureAsyncScale(callbackAllowedObjects(), avatar.getChildByTag<Sprite>(PictureTag),
-                                                     facebookId, Director::shared().getContentScaleFactor() / 2);
-        avatar.getChildByTag(GuestPictureTag)->setVisible(false);
-        avatar.getChildByTag(LoginButtonTag)->setVisible(false);
-        avatar.getChildByTag(FacebookMarkTag)->setVisible(true);
+        const Node* avatar = sceneChild(_menuLayer, AvatarTag);
+        if (auto* picture = sceneChild<Sprite>(avatar, PictureTag))
+            FBUtils::setFacebookProfilePictureAsyncScale(callbackAllowedObjects(), picture, facebookId,
+                                                         Director::shared().getContentScaleFactor() / 2);
+        setChildVisible(avatar, GuestPictureTag, false);
+        setChildVisible(avatar, LoginButtonTag, false);
+        setChildVisible(avatar, FacebookMarkTag, true);
     }
     loadAvatarFrame();
 }
 
 void InventoryMenuLayer::loadAvatarFrame() {
     if (SpriteFrame* picture = avatarFramePicture(UserUtils::getFrameIdInUse()))
-        _menuLayer->getChildByTag(AvatarTag)->getChildByTag<Sprite>(FrameTag)->setSpriteFrame(picture);
+        if (auto* frame = sceneChild<Sprite>(sceneChild(_menuLayer, AvatarTag), FrameTag))
+            frame->setSpriteFrame(picture);
 }
 
 void InventoryMenuLayer::showLevel() {
@@ -84,21 +87,24 @@ void InventoryMenuLayer::showLevel() {
     const int target = std::max(DataUtils::getLevel(UserUtils::getLevel()).exp, experience);
     const float share = static_cast<float>(experience) / static_cast<float>(std::max(target, 1));
 
-    Node& panel = *_menuLayer->getChildByTag(LevelPanelTag);
-    Node* bar = panel.getChildByTag(BarTag);
-    bar->setContentSize({fullBar * std::max(share, 0.1F), bar->getContentSize().height});
-    panel.getChildByTag<Label>(LevelTag)->setString(std::to_string(UserUtils::getLevel()));
-    panel.getChildByTag<Label>(ExperienceTag)->setString(fmt::format("Exp {}/{}", experience, target));
-    CommonUtils::addNameLabel(panel, *panel.getChildByTag(NameTag),
-                              formationWithLength(" " + UserUtils::getPlayerName(), 13, "..."), 13);
-    panel.setVisible(true);
+    Node* panel = sceneChild(_menuLayer, LevelPanelTag);
+    if (!panel)
+        return;
+    if (Node* bar = sceneChild(panel, BarTag))
+        bar->setContentSize({fullBar * std::max(share, 0.1F), bar->getContentSize().height});
+    setChildText(panel, LevelTag, std::to_string(UserUtils::getLevel()));
+    setChildText(panel, ExperienceTag, fmt::format("Exp {}/{}", experience, target));
+    if (const Node* name = sceneChild(panel, NameTag))
+        CommonUtils::addNameLabel(*panel, *name, formationWithLength(" " + UserUtils::getPlayerName(), 13, "..."), 13);
+    panel->setVisible(true);
 }
 
 void InventoryMenuLayer::loadUserInformation() {
-    Node& balances = *_menuLayer->getChildByTag(BalancesTag);
-    balances.getChildByTag<Label>(ChipsTag)->setString(formatWithEndk(UserUtils::getChipCount()));
-    balances.getChildByTag<Label>(GemsTag)->setString(formatWithEndk(UserUtils::getTokenCount()));
-    balances.setVisible(true);
+    if (Node* balances = sceneChild(_menuLayer, BalancesTag)) {
+        setChildText(balances, ChipsTag, formatWithEndk(UserUtils::getChipCount()));
+        setChildText(balances, GemsTag, formatWithEndk(UserUtils::getTokenCount()));
+        balances->setVisible(true);
+    }
     loadAvatarFrame();
 }
 

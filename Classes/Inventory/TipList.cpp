@@ -1,4 +1,5 @@
 #include "Inventory/TipList.h"
+#include "SceneNodes.h"
 
 #include "engine/text/Label.h"
 
@@ -19,8 +20,8 @@ void TipList::showNext(engine::Node* panel) {
         return;
     const TipsObject& tip = _tips[_next];
     for (int tag = 0; tag <= LastIconTag; ++tag)
-        panel->getChildByTag(tag)->setVisible(tag == tip.type);
-    panel->getChildByTag<engine::Label>(MessageTag)->setString(tip.message);
+        setChildVisible(panel, tag, tag == tip.type);
+    setChildText(panel, MessageTag, tip.message);
     if (engine::Node* button = panel->getChildByTag(ButtonTag))
         button->setUserData(static_cast<int>(_next));
     _next = (_next + 1) % _tips.size();

@@ -1,4 +1,5 @@
 #include "Startup/DownloadLayer.h"
+#include "SceneNodes.h"
 
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Services/Database/DataUtils.h"
@@ -30,8 +31,8 @@ bool DownloadLayer::init() {
     if (!initTitle())
         return false;
     engine::log("DownloadLayer");
-    getCCBLayer()->getChildByTag(StatusTag)->setVisible(true);
-    getCCBLayer()->getChildByTag(BusyBarTag)->setVisible(true);
+    setChildVisible(getCCBLayer(), StatusTag, true);
+    setChildVisible(getCCBLayer(), BusyBarTag, true);
     post(ApiRequest().getInfo("res_med_item_list", jsonObject({{"frm", UpdateUtils::getDataVersion().medVer}})),
          &DownloadLayer::apiCallback, &DownloadLayer::apiErrorCallback);
     return true;
@@ -125,5 +126,5 @@ void DownloadLayer::showFailure() {
 }
 
 void DownloadLayer::updateDownloadLabel(const std::string& text) {
-    getCCBLayer()->getChildByTag<Label>(StatusTag)->setString(text);
+    setChildText(getCCBLayer(), StatusTag, text);
 }

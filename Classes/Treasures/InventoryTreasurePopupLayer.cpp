@@ -1,4 +1,5 @@
 #include "Treasures/InventoryTreasurePopupLayer.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -105,18 +106,19 @@ void InventoryTreasurePopupLayer::bindScene() {
 }
 
 Sprite* InventoryTreasurePopupLayer::picture() const {
-    return _itemNode->getChildByTag<Sprite>(PictureTag);
+    return sceneChild<Sprite>(_itemNode, PictureTag);
 }
 
 void InventoryTreasurePopupLayer::showPicture() {
     CommonUtils::addRoomPlistToCache(_item.isDynamic, _item.roomId);
     SpriteFrame* frame = SpriteFrameCache::shared().getFrame(fmt::format("{}.png", _item.iid));
-    if (!frame)
+    Sprite* shown = frame ? picture() : nullptr;
+    if (!shown)
         return;
-    picture()->setSpriteFrame(frame);
-    _pictureColor = picture()->getColor();
-    picture()->setColor(colors::black);
-    picture()->setOpacity(silhouetteOpacity);
+    shown->setSpriteFrame(frame);
+    _pictureColor = shown->getColor();
+    shown->setColor(colors::black);
+    shown->setOpacity(silhouetteOpacity);
 }
 
 void InventoryTreasurePopupLayer::showSources() {
@@ -169,9 +171,11 @@ void InventoryTreasurePopupLayer::updateLabels() {
         return;
     }
     _itemCountLabel->setString(fmt::format(" {} pcs ", _ownedQuantity));
-    _itemNode->getChildByTag(OverlayTag)->setVisible(false);
-    picture()->setColor(_pictureColor);
-    picture()->setOpacity(255);
+    setChildVisible(_itemNode, OverlayTag, false);
+    if (Sprite* shown = picture()) {
+        shown->setColor(_pictureColor);
+        shown->setOpacity(255);
+    }
 }
 
 void InventoryTreasurePopupLayer::showPrice() {

@@ -1,4 +1,5 @@
 #include "Treasures/TreasureItemCellNode.h"
+#include "SceneNodes.h"
 
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -22,8 +23,10 @@ bool TreasureItemCellNode::init() {
 }
 
 void TreasureItemCellNode::setTreasureItemSpriteBySpriteFrame(SpriteFrame* frame) {
-    picture()->setSpriteFrame(frame);
-    _pictureColor = picture()->getColor();
+    if (Sprite* shown = picture()) {
+        shown->setSpriteFrame(frame);
+        _pictureColor = shown->getColor();
+    }
 }
 
 void TreasureItemCellNode::setTreasureItemSprite(const std::string& frameName) {
@@ -32,27 +35,32 @@ void TreasureItemCellNode::setTreasureItemSprite(const std::string& frameName) {
 }
 
 void TreasureItemCellNode::setTreasureItemLabelString(const std::string& text) {
-    _cellNode->getChildByTag<Label>(QuantityTag)->setString(text);
+    setChildText(_cellNode, QuantityTag, text);
 }
 
 void TreasureItemCellNode::setCellBgButtonTouchAction(Handler action) {
-    _cellNode->getChildByTag<ControlButton>(BackgroundButtonTag)->setCallback(std::move(action));
+    if (auto* button = sceneChild<ControlButton>(_cellNode, BackgroundButtonTag))
+        button->setCallback(std::move(action));
 }
 
 void TreasureItemCellNode::setInfoButtonTouchAction(Handler action) {
-    _cellNode->getChildByTag<ControlButton>(InfoButtonTag)->setCallback(std::move(action));
+    if (auto* button = sceneChild<ControlButton>(_cellNode, InfoButtonTag))
+        button->setCallback(std::move(action));
 }
 
 void TreasureItemCellNode::setTreasureLockEnable(bool locked) {
-    picture()->setColor(locked ? colors::black : _pictureColor);
-    picture()->setOpacity(locked ? silhouetteOpacity : 255);
-    _cellNode->getChildByTag(LockTag)->setVisible(locked);
+    if (Sprite* shown = picture()) {
+        shown->setColor(locked ? colors::black : _pictureColor);
+        shown->setOpacity(locked ? silhouetteOpacity : 255);
+    }
+    setChildVisible(_cellNode, LockTag, locked);
 }
 
 void TreasureItemCellNode::setTreasureEnable(bool enabled) {
-    _cellNode->getChildByTag<ControlButton>(BackgroundButtonTag)->setEnabled(enabled);
+    if (auto* button = sceneChild<ControlButton>(_cellNode, BackgroundButtonTag))
+        button->setEnabled(enabled);
 }
 
 Sprite* TreasureItemCellNode::picture() const {
-    return _cellNode->getChildByTag<Sprite>(PictureTag);
+    return sceneChild<Sprite>(_cellNode, PictureTag);
 }

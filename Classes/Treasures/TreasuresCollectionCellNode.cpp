@@ -1,4 +1,5 @@
 #include "Treasures/TreasuresCollectionCellNode.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "engine/scene/Sprite.h"
@@ -17,17 +18,18 @@ bool TreasuresCollectionCellNode::init() {
 }
 
 void TreasuresCollectionCellNode::setRoomBGSprite(const std::string& frameName) {
-    CommonUtils::spriteSetSpriteFrame(_cellNode->getChildByTag<Sprite>(PictureTag), frameName);
+    CommonUtils::spriteSetSpriteFrame(sceneChild<Sprite>(_cellNode, PictureTag), frameName);
 }
 
 void TreasuresCollectionCellNode::setRoomTitleLabelString(const std::string& text) {
-    _cellNode->getChildByTag<Label>(TitleTag)->setString(text);
+    setChildText(_cellNode, TitleTag, text);
 }
 
 void TreasuresCollectionCellNode::setTreasuresGotLabelString(const std::string& text) {
-    _cellNode->getChildByTag<Label>(CountTag)->setString(text);
+    setChildText(_cellNode, CountTag, text);
 }
 
 void TreasuresCollectionCellNode::setCellButtonTouchAction(Handler action) {
-    _cellNode->getChildByTag<ControlButton>(ButtonTag)->setCallback(std::move(action));
+    if (auto* button = sceneChild<ControlButton>(_cellNode, ButtonTag))
+        button->setCallback(std::move(action));
 }

@@ -1,4 +1,5 @@
 #include "Treasures/TreasuresCollectionLayer.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "CCExtensions/MediaUtils.h"
@@ -60,8 +61,8 @@ bool TreasuresCollectionLayer::init() {
 
     showRoomTreasures();
     requestUserCollectionList();
-    _treasuresCollectionLayer->getChildByTag<ControlButton>(backButtonTag)
-        ->setCallback(handler(&TreasuresCollectionLayer::closeButtonTapped));
+    if (auto* back = sceneChild<ControlButton>(_treasuresCollectionLayer, backButtonTag))
+        back->setCallback(handler(&TreasuresCollectionLayer::closeButtonTapped));
     loadUserInformation();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "Treasures/TreasuresCollectionOfRoomPopupLayer.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "CCExtensions/MediaUtils.h"
@@ -54,15 +55,15 @@ bool TreasuresCollectionOfRoomPopupLayer::init(int collectionId, int roomId, boo
 
 void TreasuresCollectionOfRoomPopupLayer::showCollectionInfo() {
     const Collection collection = DataUtils::getCollection(_collectionId);
-    _popupContainerLayer->getChildByTag<Label>(TitleTag)->setString(collection.roomName);
+    setChildText(_popupContainerLayer, TitleTag, collection.roomName);
     for (const Reward& reward : collection.rewards)
         updateRewardBanner(reward, collection);
 }
 
 void TreasuresCollectionOfRoomPopupLayer::updateRewardBanner(const Reward& reward, const Collection& collection) {
     const auto show = [this](Tag tag, const std::string& picture, const std::string& text) {
-        CommonUtils::spriteSetSpriteFrame(_popupContainerLayer->getChildByTag<Sprite>(tag), picture);
-        _popupContainerLayer->getChildByTag<Label>(tag + 1)->setString(text);
+        CommonUtils::spriteSetSpriteFrame(sceneChild<Sprite>(_popupContainerLayer, tag), picture);
+        setChildText(_popupContainerLayer, tag + 1, text);
     };
     if (reward.type == ItemType::Chips)
         show(ChipRewardTag, "chip4.png", fmt::format("{} Daily\nBingo Chips", reward.amt));

@@ -1,4 +1,5 @@
 #include "Popup/Progression/Standings.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "CCExtensions/SlideLayerVertical.h"
@@ -65,34 +66,39 @@ void addLabelLike(Node& parent, const Node* model, const std::string& text) {
     parent.addChild(label);
 }
 
-Node* createRow(const Node& rowTemplate, const Node& badges, int place) {
-    const auto* badge = badges.getChildByTag<Sprite>(place >= 1 && place <= medals ? place : medals + 1);
-    if (!badge)
+Node* createRow(const Node* rowTemplate, const Node* badges, int place) {
+    const auto* badge = sceneChild<Sprite>(badges, place >= 1 && place <= medals ? place : medals + 1);
+    const auto* backing = sceneChild<Sprite>(rowTemplate, BackingTag);
+    const Node* badgePlace = sceneChild(rowTemplate, BadgeTag);
+    if (!badge || !backing || !badgePlace)
         return nullptr;
     Node* row = Node::create();
-    const auto* backing = rowTemplate.getChildByTag<Sprite>(BackingTag);
     addSpriteLike(*row, *backing, backing->getPosition());
-    addSpriteLike(*row, *badge, rowTemplate.getChildByTag(BadgeTag)->getPosition());
+    addSpriteLike(*row, *badge, badgePlace->getPosition());
     return row;
 }
 
 void showOwnRow(Node& sceneRoot, const TorRanking& own, const std::string& rankText, float fontSize, float extraWidth) {
-    Node& row = *sceneRoot.getChildByTag(OwnRowTag);
-    row.getChildByTag<Label>(RankTag)->setString(rankText);
-    row.getChildByTag<Label>(ScoreTag)->setString(std::to_string(own.score));
-    CommonUtils::addNameLabel(row, *row.getChildByTag(NameTag), own.name, fontSize, extraWidth);
-    row.setVisible(true);
+    Node* row = sceneChild(&sceneRoot, OwnRowTag);
+    if (!row)
+        return;
+    setChildText(row, RankTag, rankText);
+    setChildText(row, ScoreTag, std::to_string(own.score));
+    if (const Node* name = sceneChild(row, NameTag))
+        CommonUtils::addNameLabel(*row, *name, own.name, fontSize, extraWidth);
+    row->setVisible(true);
 }
 
 Node* createNode(const Node& sceneRoot, const TorRanking& ranking) {
-    const Node& model = *sceneRoot.getChildByTag(RowTemplateTag);
-    Node* row = createRow(model, *sceneRoot.getChildByTag(BadgesTag), ranking.rank);
+    const Node* model = sceneChild(&sceneRoot, RowTemplateTag);
+    Node* row = createRow(model, sceneChild(&sceneRoot, BadgesTag), ranking.rank);
     if (!row)
         return nullptr;
     if (ranking.rank < 1 || ranking.rank > medals)
-        addLabelLike(*row, model.getChildByTag(RankTag), std::to_string(ranking.rank));
-    CommonUtils::addNameLabel(*row, *model.getChildByTag(NameTag), ranking.name, 12);
-    addLabelLike(*row, model.getChildByTag(ScoreTag), std::to_string(ranking.score));
+        addLabelLike(*row, sceneChild(model, RankTag), std::to_string(ranking.rank));
+    if (const Node* name = sceneChild(model, NameTag))
+        CommonUtils::addNameLabel(*row, *name, ranking.name, 12);
+    addLabelLike(*row, sceneChild(model, ScoreTag), std::to_string(ranking.score));
     return row;
 }
 

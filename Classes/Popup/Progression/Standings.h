@@ -35,7 +35,7 @@ enum class Tournament { Running = 0, Finished = 2 };
 /// Adds a label like the template's, with another text.
 void addLabelLike(engine::Node& parent, const engine::Node* model, const std::string& text);
 /// A row with the template's backing and the badge of that place; null without such a badge.
-[[nodiscard]] engine::Node* createRow(const engine::Node& rowTemplate, const engine::Node& badges, int place);
+[[nodiscard]] engine::Node* createRow(const engine::Node* rowTemplate, const engine::Node* badges, int place);
 
 void showOwnRow(engine::Node& sceneRoot, const TorRanking& own, const std::string& rankText, float fontSize,
                 float extraWidth);

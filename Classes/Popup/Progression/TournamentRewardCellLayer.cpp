@@ -1,4 +1,5 @@
 #include "Popup/Progression/TournamentRewardCellLayer.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "CCExtensions/SlideLayerVertical.h"
@@ -29,20 +30,21 @@ void TournamentRewardCellLayer::addRewardList(const std::vector<TorReward>& tabl
 }
 
 Node* TournamentRewardCellLayer::createNode(const TorReward& reward, int row) const {
-    const Node& model = *getCCBLayer()->getChildByTag(RowTemplateTag);
-    Node* node = standings::createRow(model, *getCCBLayer()->getChildByTag(BadgesTag), row);
+    const Node* model = sceneChild(getCCBLayer(), RowTemplateTag);
+    Node* node = standings::createRow(model, sceneChild(getCCBLayer(), BadgesTag), row);
     if (!node)
         return nullptr;
-    standings::addLabelLike(*node, model.getChildByTag(RangeTag),
+    standings::addLabelLike(*node, sceneChild(model, RangeTag),
                             fmt::format(" {} - {}", reward.startRank, reward.endRank));
     int iconTag = FirstIconTag;
     for (const Reward& prize : reward.rewards) {
-        if (prize.type > ItemType::None) {
+        const Node* place = prize.type > ItemType::None ? sceneChild(model, iconTag) : nullptr;
+        if (place) {
             Sprite* icon = CommonUtils::getItemSprite(prize.type, prize.iid);
-            icon->setPosition(model.getChildByTag(iconTag)->getPosition());
-            icon->setScale(model.getChildByTag(iconTag)->getScale());
+            icon->setPosition(place->getPosition());
+            icon->setScale(place->getScale());
             node->addChild(icon);
-            standings::addLabelLike(*node, model.getChildByTag(iconTag + 1), std::to_string(prize.amt));
+            standings::addLabelLike(*node, sceneChild(model, iconTag + 1), std::to_string(prize.amt));
         }
         iconTag += 2;
     }

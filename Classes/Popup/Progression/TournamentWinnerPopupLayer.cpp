@@ -1,4 +1,5 @@
 #include "Popup/Progression/TournamentWinnerPopupLayer.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
@@ -19,10 +20,9 @@ namespace {
 /// The children of each of these come in pairs, tagged 1 and 2, 3 and 4, and so on.
 enum RootTag { OwnResultTag = 2, OwnRewardTag = 3, TopThreeTag = 4 };
 
-void reveal(Node& parent, int tag, const std::string& text) {
-    auto* label = parent.getChildByTag<Label>(tag);
-    label->setString(text);
-    label->setVisible(true);
+void reveal(const Node* parent, int tag, const std::string& text) {
+    setChildText(parent, tag, text);
+    setChildVisible(parent, tag, true);
 }
 
 } // namespace
@@ -63,10 +63,12 @@ void TournamentWinnerPopupLayer::initCallback(const ApiResponse& reply) {
 }
 
 void TournamentWinnerPopupLayer::showOwnResult() {
-    Node& result = *getCCBLayer()->getChildByTag(OwnResultTag);
+    Node* result = sceneChild(getCCBLayer(), OwnResultTag);
+    if (!result)
+        return;
     reveal(result, 1, std::to_string(_own.rank));
     reveal(result, 2, std::to_string(_own.score));
-    result.setVisible(true);
+    result->setVisible(true);
 }
 
 void TournamentWinnerPopupLayer::showOwnReward(const std::vector<TorReward>& ranges) {
@@ -74,14 +76,14 @@ void TournamentWinnerPopupLayer::showOwnReward(const std::vector<TorReward>& ran
         ranges, [&](const TorReward& range) { return range.startRank <= _own.rank && _own.rank <= range.endRank; });
     if (won == ranges.end())
         return;
-    Node& parent = *getCCBLayer()->getChildByTag(OwnRewardTag);
+    Node* parent = sceneChild(getCCBLayer(), OwnRewardTag);
     int tag = 1;
     for (const Reward& reward : won->rewards) {
-        if (reward.type > ItemType::None) {
+        if (Node* place = reward.type > ItemType::None ? sceneChild(parent, tag) : nullptr) {
             Sprite* icon = CommonUtils::getItemSprite(reward.type, reward.iid);
-            icon->setPosition(parent.getChildByTag(tag)->getPosition());
-            parent.removeChildByTag(tag);
-            parent.addChild(icon);
+            icon->setPosition(place->getPosition());
+            parent->removeChild(place);
+            parent->addChild(icon);
             reveal(parent, tag + 1, std::to_string(reward.amt));
         }
         tag += 2;
@@ -89,10 +91,11 @@ void TournamentWinnerPopupLayer::showOwnReward(const std::vector<TorReward>& ran
 }
 
 void TournamentWinnerPopupLayer::showTopThree(const std::vector<TorRankEntry>& list) {
-    Node& parent = *getCCBLayer()->getChildByTag(TopThreeTag);
-    for (int place = 0; place < std::min(static_cast<int>(list.size()), 3); ++place) {
+    Node* parent = sceneChild(getCCBLayer(), TopThreeTag);
+    for (int place = 0; parent && place < std::min(static_cast<int>(list.size()), 3); ++place) {
         const TorWinner winner = standings::rowOf(list[place], 7);
-        CommonUtils::addNameLabel(parent, *parent.getChildByTag(2 * place + 1), " " + winner.name, 12, 20);
+        if (const Node* name = sceneChild(parent, 2 * place + 1))
+            CommonUtils::addNameLabel(*parent, *name, " " + winner.name, 12, 20);
         reveal(parent, 2 * place + 2, fmt::format("{} Bingos", winner.score));
     }
 }

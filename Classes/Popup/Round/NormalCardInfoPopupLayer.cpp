@@ -1,4 +1,5 @@
 #include "Popup/Round/NormalCardInfoPopupLayer.h"
+#include "SceneNodes.h"
 
 #include "Popup/Shop/DoublePayoutPopupLayer.h"
 #include "Services/PlayerState/UserUtils.h"
@@ -22,8 +23,8 @@ bool NormalCardInfoPopupLayer::init() {
         return false;
 
     const bool running = engine::Clock::nowSeconds() < UserUtils::getRewardMultiplierExpiry();
-    _popupContainerLayer->getChildByTag(OfferTag)->setVisible(!running);
-    _popupContainerLayer->getChildByTag(RunningTag)->setVisible(running);
+    setChildVisible(_popupContainerLayer, OfferTag, !running);
+    setChildVisible(_popupContainerLayer, RunningTag, running);
     return true;
 }
 

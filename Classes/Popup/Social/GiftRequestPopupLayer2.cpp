@@ -1,4 +1,5 @@
 #include "Popup/Social/GiftRequestPopupLayer2.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "CCExtensions/SlideLayerVertical.h"
@@ -23,6 +24,8 @@ constexpr float menuDelay = 0.5F;
 constexpr float pointsPerPicturePixel = 0.41F;
 
 void showItem(Sprite* icon, const Item& item) {
+    if (!icon)
+        return;
     icon->setImage(CommonUtils::getItemString(item.itemType, item.iid));
     if (item.itemType == ItemType::Treasure && CommonUtils::addRoomPlistToCache(item.isDynamic, item.roomId))
         CommonUtils::spriteSetSpriteFrame(icon, fmt::format("{}.png", item.iid));
@@ -91,23 +94,25 @@ Node* GiftRequestPopupLayer2::createNode(const FBGiftNotification& notification)
     Node* node = getCCNodeFromCCB("ccbi/GiftRequestReceiveNode.ccbi", this);
     if (!node)
         return nullptr;
-    auto* acceptButton = node->getChildByTag(MenuTag)->getChildByTag<MenuItem>(AcceptTag);
-    auto* sendButton = node->getChildByTag(MenuTag)->getChildByTag<MenuItem>(SendTag);
+    auto* acceptButton = sceneChild<MenuItem>(sceneChild(node, MenuTag), AcceptTag);
+    auto* sendButton = sceneChild<MenuItem>(sceneChild(node, MenuTag), SendTag);
+    if (!acceptButton || !sendButton)
+        return nullptr;
     auto* row = make<GiftRequestObject>(notification, sendButton);
     acceptButton->setUserObject(row);
     sendButton->setUserObject(row);
 
     // Facebook's pictures have the same number of pixels at either resolution.
-    FBUtils::setFacebookProfilePictureAsyncScale(callbackAllowedObjects(), node->getChildByTag<Sprite>(PictureTag),
-                                                 notification.fromFbId,
-                                                 CommonUtils::getImgScale() * pointsPerPicturePixel);
+    if (auto* picture = sceneChild<Sprite>(node, PictureTag))
+        FBUtils::setFacebookProfilePictureAsyncScale(callbackAllowedObjects(), picture, notification.fromFbId,
+                                                     CommonUtils::getImgScale() * pointsPerPicturePixel);
     const Item item = DataUtils::getItem(notification.itemId);
-    node->getChildByTag<Label>(TextTag)->setString(gifts::rowText(notification, item));
-    showItem(node->getChildByTag<Sprite>(ItemIconTag), item);
+    setChildText(node, TextTag, gifts::rowText(notification, item));
+    showItem(sceneChild<Sprite>(node, ItemIconTag), item);
 
     const bool received = notification.type == FB_APPREQUEST_TYPE::Gift;
-    node->getChildByTag(GiftMarkerTag)->setVisible(received);
-    node->getChildByTag(SendMarkerTag)->setVisible(!received);
+    setChildVisible(node, GiftMarkerTag, received);
+    setChildVisible(node, SendMarkerTag, !received);
     acceptButton->setVisible(received);
     sendButton->setVisible(!received);
     sendButton->setEnabled(notification.type != gifts::suggestion || !wasAskedToday(notification.fromFbId));
@@ -130,5 +135,10 @@ bool GiftRequestPopupLayer2::checkMoveLayerBtnTouch(const Node* button) const {
 }
 
 Node* GiftRequestPopupLayer2::rowPart(const Node* button, RowTag tag) {
-    return button->getParent()->getParent()->getChildByTag(tag);
+    return sceneChild(button->getParent()->getParent(), tag);
+}
+
+void GiftRequestPopupLayer2::showRowPart(const Node* button, RowTag tag, bool visible) {
+    if (Node* part = rowPart(button, tag))
+        part->setVisible(visible);
 }

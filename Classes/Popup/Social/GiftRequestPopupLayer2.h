@@ -28,6 +28,7 @@ private:
     [[nodiscard]] bool checkMoveLayerBtnTouch(const engine::Node* button) const;
     /// The child of the row that the button is in.
     [[nodiscard]] static engine::Node* rowPart(const engine::Node* button, RowTag tag);
+    static void showRowPart(const engine::Node* button, RowTag tag, bool visible);
 
     void clickAccept(engine::MenuItem* button);
     void acceptGiftCallback(const ApiResponse& reply);

@@ -1,4 +1,5 @@
 #include "Popup/Social/GiftRequestPopupLayer2.h"
+#include "SceneNodes.h"
 
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
@@ -28,7 +29,7 @@ void GiftRequestPopupLayer2::clickAccept(MenuItem* button) {
     if (!checkMoveLayerBtnTouch(button))
         return;
     button->setVisible(false);
-    rowPart(button, GiftMarkerTag)->setVisible(false);
+    showRowPart(button, GiftMarkerTag, false);
     _accepting = button->getUserObject<GiftRequestObject>();
     if (!_accepting)
         return;
@@ -64,7 +65,7 @@ void GiftRequestPopupLayer2::takeGift(const GiftRequestObject& row, const ApiRes
     UserUtils::setUserCollectionInfo(reply);
     ScreenSwitch::loadUserInfomation();
     TrackingUtils::sendFreeGiftEvent(FreeGiftEvent::GiftAccepted, row.notification.itemId);
-    rowPart(row.sendButton, DoneTag)->setVisible(true);
+    showRowPart(row.sendButton, DoneTag, true);
 
     // The thank-you gift is not waited for, and counts neither as an event nor as the day's gift of its type.
     clickSend(row.sendButton);
@@ -73,8 +74,8 @@ void GiftRequestPopupLayer2::takeGift(const GiftRequestObject& row, const ApiRes
 
 void GiftRequestPopupLayer2::apiErrorCallback(const ApiResponse& /*reply*/) {
     if (const RefPtr<GiftRequestObject> row = std::move(_accepting)) {
-        rowPart(row->sendButton, MenuTag)->getChildByTag(AcceptTag)->setVisible(true);
-        rowPart(row->sendButton, GiftMarkerTag)->setVisible(true);
+        setChildVisible(rowPart(row->sendButton, MenuTag), AcceptTag, true);
+        showRowPart(row->sendButton, GiftMarkerTag, true);
     }
     showConnectionError(this);
 }
@@ -83,7 +84,7 @@ void GiftRequestPopupLayer2::clickSend(MenuItem* button) {
     if (!checkMoveLayerBtnTouch(button))
         return;
     button->setVisible(false);
-    rowPart(button, SendMarkerTag)->setVisible(false);
+    showRowPart(button, SendMarkerTag, false);
 
     auto* row = button->getUserObject<GiftRequestObject>();
     const std::vector<std::string> sentToday = UserUtils::getSendGiftFbIds();
@@ -110,7 +111,7 @@ void GiftRequestPopupLayer2::fbDidSendRequest() {
     if (const RefPtr<GiftRequestObject> row = std::move(_sending)) {
         TrackingUtils::sendFreeGiftEvent(FreeGiftEvent::GiftSent, row->notification.itemId);
         UserUtils::setSendGiftDate(DataUtils::getItem(row->notification.itemId).itemType);
-        rowPart(row->sendButton, DoneTag)->setVisible(true);
+        showRowPart(row->sendButton, DoneTag, true);
         finishRow(*row);
     }
     if (!_accepting)
