@@ -66,12 +66,12 @@ server::Server& Rig::startServer() {
 void Rig::prepare() {
     if (_java)
         return;
-    JNI_OnLoad(_java.emplace(dataFolder.path()).vm(), nullptr);
+    JNI_OnLoad(_java.emplace(dataFolder.path(), resources).vm(), nullptr);
     const engine::jni::Class renderer("com/merrowdale/host/Renderer");
     renderer.call<bool>("nativeSetSetting", "gameServer", server.url());
     renderer.call<bool>("nativeSetSetting", "crossPromotionServer", server.url());
     renderer.call<bool>("nativeSetSetting", "dataFolder", dataFolder.path().string());
-    renderer.call<bool>("nativeSetSetting", "resourceFolder", JavaHost::builtResources().string());
+    renderer.call<bool>("nativeSetSetting", "resourceFolder", resources.string());
     renderer.call("nativeStartFramework");
 }
 

@@ -167,6 +167,8 @@ private:
 public:
     LogCapture log;
     TempFolder dataFolder; ///< The player's; the writable folder is its "files".
+    /// What is packaged with the game. A journey may point it at a changed copy before it launches.
+    std::filesystem::path resources = JavaHost::builtResources();
     Wire wire;
     server::Server& server; ///< `stop` and `start` take it down and bring it back.
 };
