@@ -6,7 +6,6 @@
 #include "Services/Database/DataUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/text/BitmapLabel.h"
 #include "engine/widgets/Menu.h"
 
 #include <fmt/format.h>
@@ -130,10 +129,6 @@ void GameLayer::reportWrongMember(const std::source_location& where) {
         path.remove_prefix(root);
     path = path.substr(0, path.rfind('.'));
     messageBox("Assert error", fmt::sprintf("%s function:%s line:%d", path, "onAssignCCBMemberVariable", where.line()));
-}
-
-RefPtr<Label> GameLayer::labelStandIn() {
-    return RefPtr<BitmapLabel>(new BitmapLabel());
 }
 
 void GameLayer::standInForMissingMembers() {

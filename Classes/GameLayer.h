@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApiCaller.h"
+#include "SceneNodes.h"
 #include "engine/loader/SceneReader.h"
 #include "engine/scene/ColorLayer.h"
 
@@ -8,7 +9,6 @@
 #include <source_location>
 
 namespace engine {
-class Label;
 class Menu;
 class TrueTypeLabel;
 } // namespace engine
@@ -152,14 +152,12 @@ private:
     }
     template <class T>
     static engine::RefPtr<T> standIn() {
-        if constexpr (std::is_same_v<T, engine::Label>)
-            return labelStandIn();
-        else if constexpr (std::is_default_constructible_v<T> && !std::is_base_of_v<GameLayer, T>)
-            return engine::RefPtr<T>(new T());
-        else
+        // A layer would read its own scene files.
+        if constexpr (std::is_base_of_v<GameLayer, T>)
             return nullptr;
+        else
+            return standInNode<T>();
     }
-    static engine::RefPtr<engine::Label> labelStandIn();
     static void reportWrongMember(const std::source_location& where);
     static void playClick();
     void standInForMissingMembers();

@@ -1,15 +1,23 @@
 #include "SceneNodes.h"
 
 #include "engine/core/Log.h"
-#include "engine/text/Label.h"
+#include "engine/text/BitmapLabel.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 
 namespace {
 
-std::string sceneFileOf(const Node& node) {
-    const std::string& file = node.getSceneFile();
-    return file.empty() ? "a node made in code" : file;
+const std::string standInName = "(stand-in)";
+
+/// Says where a tagged node was looked for: the scene file, and the parent where it has a name.
+std::string lack(const Node& parent, const char* what, int tag) {
+    const std::string& file = parent.getSceneFile();
+    std::string line = fmt::format("{} has {} tagged {}", file.empty() ? "a node made in code" : file, what, tag);
+    if (!parent.getName().empty())
+        line += fmt::format(" under \"{}\"", parent.getName());
+    return line;
 }
 
 } // namespace
@@ -18,13 +26,21 @@ Node* sceneChild(const Node* parent, int tag) {
     if (!parent)
         return nullptr;
     Node* child = parent->getChildByTag(tag);
-    if (!child)
-        logError("%s has no node tagged %d in \"%s\"", sceneFileOf(*parent), tag, parent->getName());
+    if (!child && parent->getName() != standInName)
+        logError("%s", lack(*parent, "no node", tag));
     return child;
 }
 
+RefPtr<Label> labelStandIn() {
+    return RefPtr<BitmapLabel>(new BitmapLabel());
+}
+
+void markStandIn(Node& node) {
+    node.setName(standInName);
+}
+
 void reportWrongSceneNode(const Node& parent, int tag) {
-    logError("%s has another kind of node tagged %d in \"%s\"", sceneFileOf(parent), tag, parent.getName());
+    logError("%s", lack(parent, "another kind of node", tag));
 }
 
 void setChildVisible(const Node* parent, int tag, bool visible) {

@@ -1,4 +1,5 @@
 #include "Ingame/CardNode.h"
+#include "SceneNodes.h"
 
 #include "Ingame/RoundArt.h"
 #include "Ingame/RoundRules.h"
@@ -35,19 +36,19 @@ void showOnlyChild(const Node& parent, int tag) {
 } // namespace
 
 Node& CardNode::part(Tag tag) const {
-    return *_node.getChildByTag(tag);
+    return sceneChildOrStandIn(_node, tag);
 }
 
 CellNode CardNode::cell(int position) const {
-    return CellNode(*part(CellsTag).getChildByTag(position));
+    return CellNode(sceneChildOrStandIn(part(CellsTag), position));
 }
 
 ControlButton& CardNode::bingoButton() const {
-    return *_node.getChildByTag<ControlButton>(BingoButtonTag);
+    return sceneChildOrStandIn<ControlButton>(_node, BingoButtonTag);
 }
 
 ControlButton& CardNode::autoDaubButton() const {
-    return *part(AutoDaubTag).getChildByTag<ControlButton>(StickButtonTag);
+    return sceneChildOrStandIn<ControlButton>(part(AutoDaubTag), StickButtonTag);
 }
 
 void CardNode::prepare(CardMode mode, const AutoDaubCost* offer) const {
@@ -56,8 +57,9 @@ void CardNode::prepare(CardMode mode, const AutoDaubCost* offer) const {
         cell(position).setDauberFrame();
     if (!offer)
         return;
-    part(AutoDaubTag).getChildByTag<Label>(PriceTag)->setString(std::to_string(offer->cost));
-    part(AutoDaubTag).getChildByTag<Sprite>(PriceIconTag)->setImage(currencyIcon(offer->costType, IconSize::Small));
+    setChildText(&part(AutoDaubTag), PriceTag, std::to_string(offer->cost));
+    if (auto* icon = sceneChild<Sprite>(&part(AutoDaubTag), PriceIconTag))
+        icon->setImage(currencyIcon(offer->costType, IconSize::Small));
 }
 
 void CardNode::load(InGameCardData& card) const {
@@ -81,7 +83,9 @@ void CardNode::setMaskNodeFrame(InGameCardStatus status, bool animate) const {
     showOnlyChild(part(OverlayTag), overlayFor(status));
     if (status != InGameCardStatus::Bingo)
         return;
-    auto* banner = part(OverlayTag).getChildByTag(BingoOverlay)->getChildByTag<Sprite>(bannerTag);
+    auto* banner = sceneChild<Sprite>(sceneChild(&part(OverlayTag), BingoOverlay), bannerTag);
+    if (!banner)
+        return;
     banner->stopAllActions();
     banner->setImage("card_pop_bingo.png");
     if (animate)
@@ -92,11 +96,14 @@ void CardNode::updateStickNode(AutoDaub state) const {
     autoDaubButton().setDisabledImage(state == AutoDaub::Running ? "stick_btn.png" : "stick_btn_dim.png");
     autoDaubButton().setEnabled(state == AutoDaub::OnOffer);
     for (const int tag : {PriceIconTag, PriceTag})
-        part(AutoDaubTag).getChildByTag(tag)->setVisible(state == AutoDaub::OnOffer);
+        setChildVisible(&part(AutoDaubTag), tag, state == AutoDaub::OnOffer);
 }
 
 void CardNode::playAutoDaubBought() const {
-    Node* overlay = part(OverlayTag).getChildByTag(AutoDaubOverlay);
+    Node* overlay = sceneChild(&part(OverlayTag), AutoDaubOverlay);
+    if (!overlay)
+        return;
     overlay->setVisible(true);
-    overlay->getChildByTag(bannerTag)->runAction(roundArt::autoDaubBanner());
+    if (Node* banner = sceneChild(overlay, bannerTag))
+        banner->runAction(roundArt::autoDaubBanner());
 }

@@ -1,4 +1,5 @@
 #include "Ingame/CellNode.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "Ingame/RoundArt.h"
@@ -33,15 +34,15 @@ bool showsTreasure(const InGameCellData& cell) {
 } // namespace
 
 ControlButton& CellNode::button() const {
-    return *_node.getChildByTag<ControlButton>(ButtonTag);
+    return sceneChildOrStandIn<ControlButton>(_node, ButtonTag);
 }
 
 Sprite& CellNode::sprite(Tag tag) const {
-    return *_node.getChildByTag<Sprite>(tag);
+    return sceneChildOrStandIn<Sprite>(_node, tag);
 }
 
 Label& CellNode::number() const {
-    return *_node.getChildByTag<Label>(NumberTag);
+    return sceneChildOrStandIn<Label>(_node, NumberTag);
 }
 
 void CellNode::load(InGameCellData& cell) const {
@@ -54,7 +55,7 @@ void CellNode::load(InGameCellData& cell) const {
 
     const std::string text = std::to_string(cell.number);
     number().setString(text);
-    sprite(MarkTag).getChildByTag<Label>(markNumberTag)->setString(text);
+    setChildText(&sprite(MarkTag), markNumberTag, text);
     setPowerCellFrame(cell);
     showDaub(cell);
     if (showsTreasure(cell) && cell.validlyDaubed)

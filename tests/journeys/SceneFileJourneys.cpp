@@ -85,6 +85,14 @@ void openRoomDetails(test::GameRig& rig) {
     rig.waitUntilGone<RoomDetailPopupLayer>();
 }
 
+void playRound(test::GameRig& rig) {
+    rig.loginAsGuest();
+    rig.enterRoom("Clover Meadow");
+    rig.startRound(1, 1);
+    rig.waitForBall(10);
+    rig.daubDrawnCells();
+}
+
 void openWaitingRoom(test::GameRig& rig) {
     rig.loginAsGuest();
     rig.enterRoom("Clover Meadow");
@@ -102,6 +110,10 @@ const Damage damages[] = {
      "ccbi/InventoryMenuLayer.ccbi has no node tagged 2", openLobby},
     {"RoomDetailsWithoutThePattern", "RoomDetailPopupLayer.ccbi", "//*[@member='_winPatternImage']",
      "ccbi/RoomDetailPopupLayer.ccbi: no node for the member _winPatternImage", openRoomDetails},
+    {"CardWithoutItsAutoDaub", "InGameCardNode.ccbi", "/scene/node[@tag='3']",
+     "ccbi/InGameCardNode.ccbi has no node tagged 3", playRound},
+    {"CellsWithoutTheirNumbers", "InGameCardNode.ccbi", "//label[@tag='4']",
+     "ccbi/InGameCardNode.ccbi has no node tagged 4", playRound},
     {"WaitingRoomWithoutTheRoomsName", "WaitingRoomLayer_i_ipad.ccbi", "/scene/label[@tag='6']",
      "ccbi/WaitingRoomLayer_i_ipad.ccbi has no node tagged 6", openWaitingRoom},
 };
