@@ -43,6 +43,11 @@ void reportWrongSceneNode(const Node& parent, int tag) {
     logError("%s", lack(parent, "another kind of node", tag));
 }
 
+void reportMissingName(const Node& parent, const std::string& name) {
+    const std::string& file = parent.getSceneFile();
+    logError("%s has no node named %s", file.empty() ? "a node made in code" : file, name);
+}
+
 void setChildVisible(const Node* parent, int tag, bool visible) {
     if (Node* child = sceneChild(parent, tag))
         child->setVisible(visible);

@@ -14,6 +14,7 @@ class Label;
 /// logged where it was looked up.
 [[nodiscard]] engine::Node* sceneChild(const engine::Node* parent, int tag);
 void reportWrongSceneNode(const engine::Node& parent, int tag);
+void reportMissingName(const engine::Node& parent, const std::string& name);
 
 template <class T>
 [[nodiscard]] T* sceneChild(const engine::Node* parent, int tag) {
@@ -21,6 +22,15 @@ template <class T>
     auto* typed = dynamic_cast<T*>(node);
     if (node && !typed)
         reportWrongSceneNode(*parent, tag);
+    return typed;
+}
+
+/// The same for the first descendant of that name, of that kind.
+template <class T = engine::Node>
+[[nodiscard]] T* sceneDescendant(const engine::Node& parent, const std::string& name) {
+    auto* typed = dynamic_cast<T*>(parent.findByName(name));
+    if (!typed)
+        reportMissingName(parent, name);
     return typed;
 }
 

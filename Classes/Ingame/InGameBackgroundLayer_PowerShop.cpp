@@ -1,4 +1,5 @@
 #include "Ingame/InGameBackgroundLayer.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CommonUtils.h"
 #include "MainScene.h"
@@ -21,18 +22,20 @@ std::string imageOf(const Item& item) {
     return fmt::format("{}.png", item.iid);
 }
 
-template <class T>
-T* partOf(const Node& offer, const char* name) {
-    return dynamic_cast<T*>(offer.findByName(name));
+void showText(const Node& offer, const char* name, const std::string& text) {
+    if (auto* label = sceneDescendant<Label>(offer, name))
+        label->setString(text);
 }
 
 /// A row of the buy list and the bubble name their parts alike.
 void showOffer(const Node& offer, const Item& item) {
-    offer.findByName("buyPowerButtonTapped")->setUserData(item.iid);
-    CommonUtils::spriteSetSpriteFrame(partOf<Sprite>(offer, "picture"), imageOf(item), "default_power.png");
-    partOf<Sprite>(offer, "currency")->setImage(currencyIcon(item.priceType, IconSize::Small));
-    partOf<Label>(offer, "price")->setString(GameLayer::formatWithComma(item.price));
-    partOf<Label>(offer, "amount")->setString(fmt::format("{} Power", item.amount));
+    if (Node* button = sceneDescendant(offer, "buyPowerButtonTapped"))
+        button->setUserData(item.iid);
+    CommonUtils::spriteSetSpriteFrame(sceneDescendant<Sprite>(offer, "picture"), imageOf(item), "default_power.png");
+    if (auto* currency = sceneDescendant<Sprite>(offer, "currency"))
+        currency->setImage(currencyIcon(item.priceType, IconSize::Small));
+    showText(offer, "price", GameLayer::formatWithComma(item.price));
+    showText(offer, "amount", fmt::format("{} Power", item.amount));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "UserProfile/UserProfileDauberPopupLayer.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CCRadioMenu.h"
 #include "CCExtensions/MediaUtils.h"
@@ -74,7 +75,7 @@ void UserProfileDauberPopupLayer::showColorInUse() {
     const int color = UserUtils::getDauberColorInUse();
     for (const auto& tile : _tiles)
         tile->setColor(DauberColor{color});
-    _menu->setSelectedItem(_menu->getChildByTag<MenuItem>(color));
+    _menu->setSelectedItem(sceneChild<MenuItem>(_menu, color));
 }
 
 void UserProfileDauberPopupLayer::initApiCallBack(const ApiResponse& reply) {

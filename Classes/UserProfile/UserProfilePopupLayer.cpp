@@ -1,4 +1,5 @@
 #include "UserProfile/UserProfilePopupLayer.h"
+#include "SceneNodes.h"
 
 #include "CCExtensions/CCRadioMenu.h"
 #include "CCExtensions/MediaUtils.h"
@@ -63,7 +64,7 @@ bool UserProfilePopupLayer::init(Tab tab) {
         return false;
     loadUserInformation();
     showTab(tab, false);
-    _tabMenu->setSelectedItem(_tabMenu->getChildByTag<MenuItem>(entryOf(tab).itemTag));
+    _tabMenu->setSelectedItem(sceneChild<MenuItem>(_tabMenu, entryOf(tab).itemTag));
     return true;
 }
 
