@@ -31,9 +31,10 @@ MenuItem* Message::createButton(const Choice& choice) {
     SpriteFrameCache::shared().addSheet("commonBtn.plist");
     return MenuItem::create(choice.look.normal, choice.look.pressed, [action = choice.action](Node* sender) {
         Node* ancestor = sender;
-        while (!dynamic_cast<GenericPopup*>(ancestor))
+        while (ancestor && !dynamic_cast<GenericPopup*>(ancestor))
             ancestor = ancestor->getParent();
-        static_cast<GenericPopup*>(ancestor)->removePopup();
+        if (ancestor)
+            static_cast<GenericPopup*>(ancestor)->removePopup();
         if (action)
             action();
     });
