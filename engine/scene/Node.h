@@ -57,7 +57,7 @@ public:
     /// For logs and tests.
     void setName(std::string name) { _name = std::move(name); }
     [[nodiscard]] const std::string& getName() const { return _name; }
-    /// The scene file that this node was read from, as its root or inside it; empty for a node made in code.
+    /// The scene file of the nearest root of one, from this node upwards; empty where no ancestor was read from one.
     [[nodiscard]] const std::string& getSceneFile() const;
     void setSceneFile(std::string name) { _sceneFile = std::move(name); }
     void setUserData(int data) { _userData = data; }
