@@ -7,8 +7,8 @@
 #include "Services/Bridges/GAHelper.h"
 #include "Services/Database/UpdateUtils.h"
 #include "Services/PlayerState/Keys.h"
+#include "Services/Replies/CardPurchase.h"
 #include "Services/Replies/RoomChat.h"
-#include "Services/Replies/RoundActions.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
 
@@ -139,7 +139,7 @@ void InGameBackgroundLayer::switchGame() {
 
 void InGameBackgroundLayer::switchGameCallBack(const ApiResponse& reply) {
     hideLoading();
-    if (!reply.succeeded() || !readGameSwitch(reply).namesGame)
+    if (!reply.succeeded() || !readCardPurchase(reply).namesGame)
         return connectionError();
     const auto autoDaubCards = static_cast<int>(std::count(_autoDaubFlags.begin(), _autoDaubFlags.end(), true));
     mainScene()->goToWaitingRoomWithBuycard(_gameMode, _cardNum, autoDaubCards, _autoDaubEnabled, _autoDaubFlags,

@@ -231,9 +231,19 @@ TEST(WaitingRoomStatus, UpdatesOnlyFromABlockAndKeepsItsOwnRoom) {
 TEST(CardPurchase, ReadsTheDrawOrderAndTheRound) {
     EXPECT_EQ(readCardPurchase(replyWith("{}", R"("room_num_seq": [6, 28, "48", 29], "game_id": "g1",)"
                                                R"( "round_start_ts": 1003)")),
-              (CardPurchase{{6, 28, 0, 29}, "g1", 1003}));
+              (CardPurchase{{6, 28, 0, 29}, "g1", 1003, true}));
     EXPECT_EQ(readCardPurchase(replyWith("{}", R"("room_num_seq": {"0": 6}, "game_id": 7, "round_start_ts": null)")),
-              CardPurchase{});
+              (CardPurchase{{}, "", 0, true}));
+}
+
+TEST(CardPurchase, NamesAGameWithAnyIdThatIsNotNull) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {R"("game_id": "g9")", true},         {R"("game_id": 0)", true},
+        {R"("game_id": {})", true},           {R"("game_id": null)", false},
+        {R"("round_start_ts": 1003)", false},
+    };
+    for (const auto& [members, named] : cases)
+        EXPECT_EQ(readCardPurchase(replyWith("{}", members)).namesGame, named) << members;
 }
 
 TEST(UserStats, ReadsEachCounterUnderItsOwnName) {

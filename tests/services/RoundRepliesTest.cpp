@@ -106,7 +106,6 @@ TEST(RoundReplies, TheRoundsAnswersReadWhatIsMissingAsNothing) {
                                          "tor_enter_reward": {"type": 2, "iid": 0, "amt": 500}})");
     EXPECT_EQ(readPowerItemDraw(full).iid, 100002);
     EXPECT_EQ(readBingoAnswer(full).bingo, 2);
-    EXPECT_TRUE(readGameSwitch(full).namesGame);
     EXPECT_EQ(readEnteredRoom(full).subRoomId, 4);
     EXPECT_EQ(readEnteredRoom(full).tournamentReward, (Reward{ItemType::Chips, 0, 500}));
 
@@ -114,10 +113,8 @@ TEST(RoundReplies, TheRoundsAnswersReadWhatIsMissingAsNothing) {
         replyOf(R"({"iid": "100002", "bingo": null, "game_id": null, "sub_room_id": "4", "tor_enter_reward": []})");
     EXPECT_EQ(readPowerItemDraw(odd).iid, 0);
     EXPECT_EQ(readBingoAnswer(odd).bingo, 0);
-    EXPECT_FALSE(readGameSwitch(odd).namesGame);
     EXPECT_EQ(readEnteredRoom(odd).subRoomId, std::nullopt);
     EXPECT_FALSE(readEnteredRoom(odd).tournamentReward);
-    EXPECT_TRUE(readGameSwitch(replyOf(R"({"game_id": 0})")).namesGame);
 }
 
 TEST(RoundReplies, AClaimSkipsCollectionsThatItDoesNotNameAndCountsTheRoomsTreasures) {

@@ -4,7 +4,9 @@ CardPurchase readCardPurchase(const ApiResponse& reply) {
     CardPurchase purchase;
     for (const JsonReader& number : reply["room_num_seq"].elements())
         purchase.roomNumSeq.push_back(number.asInt());
-    purchase.gameId = reply["game_id"].asString();
+    const JsonReader gameId = reply["game_id"];
+    purchase.gameId = gameId.asString();
+    purchase.namesGame = !gameId.isNull();
     purchase.roundStartTs = reply["round_start_ts"].asInt();
     return purchase;
 }

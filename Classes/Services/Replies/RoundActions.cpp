@@ -7,7 +7,3 @@ PowerItemDraw readPowerItemDraw(const ApiResponse& reply) {
 BingoAnswer readBingoAnswer(const ApiResponse& reply) {
     return {reply["bingo"].asInt()};
 }
-
-GameSwitch readGameSwitch(const ApiResponse& reply) {
-    return {!reply["game_id"].isNull()};
-}

@@ -12,11 +12,5 @@ struct BingoAnswer final {
     int bingo = 0; ///< The bingos that it confirms.
 };
 
-/// The answer to a move of the cards to another game. The waiting room reads the rest as a card purchase.
-struct GameSwitch final {
-    bool namesGame = false; ///< Its "game_id", of whatever type.
-};
-
 [[nodiscard]] PowerItemDraw readPowerItemDraw(const ApiResponse& reply);
 [[nodiscard]] BingoAnswer readBingoAnswer(const ApiResponse& reply);
-[[nodiscard]] GameSwitch readGameSwitch(const ApiResponse& reply);
