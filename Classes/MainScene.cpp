@@ -4,11 +4,10 @@
 #include "CCExtensions/CAnimationUtil.h"
 #include "CCExtensions/CCRadioMenu.h"
 #include "CCExtensions/OpacityAwareNode.h"
+#include "CrossPromotion.h"
 #include "GameLayer.h"
 #include "MaskLayer.h"
-#include "Services/PlayerState/Utils.h"
 #include "Services/Server/GLDispatcher.h"
-#include "Services/Settings.h"
 #include "StackZ.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -36,7 +35,7 @@ bool MainScene::init() {
     GameLayer::registerLoader("CCRadioMenu", [] { return CCRadioMenu::create(); });
     // The first screen is built before `create` returns, and may already ask for its scene.
     AppDelegate::setMainScene(this);
-    initCrossPromotion(_crossPromotion);
+    crossPromo::connect(_crossPromotion);
     buildLoadingIndicator();
     goToLoading();
     return true;
@@ -85,18 +84,13 @@ void MainScene::showScreen(GameLayer* screen) {
         old->removeFromParent();
 }
 
-void MainScene::initCrossPromotion(RVEngineWrap& facade) {
-    const Settings& settings = Settings::current();
-    facade.initWithAppId(AppDelegate::crossPromotionAppId, settings.applicationKey, settings.crossPromotionServer,
-                         MobileGame::Utils::getAppVersion());
-}
-
 void MainScene::updateRVCampaingn() {
-    _crossPromotion.getRVCampaignListWithPlaceId(crossSellPlace, false, this);
+    _crossPromotion.getRVCampaignListWithPlaceId(crossPromo::crossSellPlace, false, this);
 }
 
 void MainScene::receiveRVCampaigns(std::vector<RVECampaign> campaigns, int httpStatus, bool failed) {
-    if (httpStatus != httpOk || failed || (!campaigns.empty() && campaigns.front().placeId != crossSellPlace))
+    if (httpStatus != httpOk || failed ||
+        (!campaigns.empty() && campaigns.front().placeId != crossPromo::crossSellPlace))
         return;
     // This is the cross-promotion engine's worker.
     ktthread::GLDispatcher::sharedGLDispatcher()->AddTask(
@@ -106,7 +100,7 @@ void MainScene::receiveRVCampaigns(std::vector<RVECampaign> campaigns, int httpS
 }
 
 int MainScene::getNextRVEPlaceIdToCheck(int placeId) {
-    constexpr std::array places{crossSellPlace, 5, 6};
+    constexpr std::array places{crossPromo::crossSellPlace, 5, 6};
     const auto* place = std::ranges::find(places, placeId);
     return places.end() - place > 1 ? place[1] : 0;
 }

@@ -61,11 +61,6 @@ public:
 
     // Cross-promotion.
 
-    /// The place whose campaign the lobby advertises on arrival.
-    static constexpr int crossSellPlace = 2;
-
-    /// Connects a new facade to the engine, with this game's identity.
-    static void initCrossPromotion(RVEngineWrap& facade);
     [[nodiscard]] RVECampaign getRveCampaign() const { return _campaign; }
     void setRveCampaign(RVECampaign campaign) { _campaign = std::move(campaign); }
     void updateRVCampaingn();

@@ -1,6 +1,7 @@
 #include "tests/journeys/Journey.h"
 
 #include "AppDelegate.h"
+#include "CrossPromotion.h"
 #include "MainScene.h"
 #include "Popup/Shop/MoreGamePopupLayer.h"
 #include "Popup/Shop/RVPopup.h"
@@ -32,7 +33,7 @@ protected:
     /// The popup asks for no list by itself.
     void listCampaigns(const std::string& firstName) {
         RVEngineWrap facade;
-        MainScene::initCrossPromotion(facade);
+        crossPromo::connect(facade);
         facade.getRVCampaignListWithPlaceId(1, true, &waitFor<MoreGamePopupLayer>());
         waitForEngine([&] { return sees(firstName); });
         advance(0.5);

@@ -1,6 +1,7 @@
 #include "Popup/Shop/MoreGameCellLayer.h"
 
-#include "MainScene.h"
+#include "CrossPromotion.h"
+#include "KTApp/RVEngine/RVEngineWrap.h"
 #include "Popup/Shop/CCProductObject.h"
 #include "Popup/Shop/Campaigns.h"
 #include "Services/Bridges/GAHelper.h"
@@ -104,7 +105,7 @@ void MoreGameCellLayer::clickFree(MenuItem* sender) {
     campaign.appStoreId = product->productId;
 
     RVEngineWrap crossPromotion;
-    MainScene::initCrossPromotion(crossPromotion);
+    crossPromo::connect(crossPromotion);
     campaigns::openInStore(crossPromotion, campaign);
     GAHelper::trackAction("xsell", "xsell-product", product->productId);
 }

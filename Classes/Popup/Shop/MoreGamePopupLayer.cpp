@@ -1,6 +1,6 @@
 #include "Popup/Shop/MoreGamePopupLayer.h"
 
-#include "MainScene.h"
+#include "CrossPromotion.h"
 #include "Popup/Shop/MoreGameCellLayer.h"
 #include "Services/Bridges/GAHelper.h"
 #include "Services/Server/GLDispatcher.h"
@@ -26,7 +26,7 @@ MoreGamePopupLayer::~MoreGamePopupLayer() {
 }
 
 bool MoreGamePopupLayer::init() {
-    MainScene::initCrossPromotion(_crossPromotion);
+    crossPromo::connect(_crossPromotion);
     bind("_bigBG", _bigBG);
     bind("_smallBG", _smallBG);
     bind("_noItemNode", _noItemNode);

@@ -1,10 +1,9 @@
 #include "Popup/Shop/RVPopup.h"
 
 #include "CCExtensions/CommonUtils.h"
-#include "MainScene.h"
+#include "CrossPromotion.h"
 #include "Popup/Shop/Campaigns.h"
 #include "Services/Bridges/GAHelper.h"
-#include "Services/PlayerState/ShopPackageDataUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -76,7 +75,7 @@ bool RVPopup::init(RVECampaign campaign) {
     _popupContainerLayer = Layer::create();
     addChild(_popupContainerLayer);
     _campaign = std::move(campaign);
-    MainScene::initCrossPromotion(_crossPromotion);
+    crossPromo::connect(_crossPromotion);
     GAHelper::trackAction("xsell", "short-of-coins-xsell-open", _campaign.campaignName);
 
     Sprite* picture = campaigns::downloadedPicture(_campaign, pictureBox);
@@ -113,6 +112,5 @@ void RVPopup::gotoShopButtonTapped() {
 }
 
 void RVPopup::resetRVECampaignCache() {
-    mainScene()->setRveCampaign({});
-    ShopPackageDataUtils::invalidateCacheForRVPlaceId(MainScene::crossSellPlace);
+    crossPromo::forgetCrossSellCampaign();
 }
