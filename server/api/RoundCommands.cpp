@@ -7,6 +7,9 @@
 #include "server/rules/Wallet.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace server::commands {
@@ -94,15 +97,61 @@ Tally readTally(const Call& call, const Room& room, const Seat& seat) {
     return tally;
 }
 
-/// The call on a player's last card is never sent; it arrives with the claim.
-void takeUnsentCalls(Context& context, Seat& seat, const Tally& tally) {
+/// The cards whose calls the client has had no answer to, when the claim lists them, as older clients do not.
+std::optional<std::vector<int>> readUnansweredCards(const Call& call, const Seat& seat) {
+    if (!call.form.has("pending_cid"))
+        return std::nullopt;
+    std::vector<int> cards;
+    const std::string listed = call.form.optionalText("pending_cid");
+    for (const std::string& figure : listed.empty() ? std::vector<std::string>() : split(listed, '|')) {
+        const int card = parseNumber(figure).value_or(0);
+        if (card < 1 || card > seat.cards || std::ranges::find(cards, card) != cards.end())
+            Arguments::refuse("pending_cid");
+        cards.push_back(card);
+    }
+    return cards;
+}
+
+/// The bingos and false calls that reach the server with the claim and never came with a call.
+struct Unheard final {
+    int bingos = 0;
+    int falseCalls = 0;
+};
+
+/// A call whose reply was lost was heard all the same, so only the cards that the server never heard from add theirs.
+Unheard unheardOf(Context& context, const Seat& seat, const Tally& tally, const std::vector<int>& unanswered) {
+    const std::map<int, int> heard = heardCalls(context, seat);
+    Unheard unheard{tally.unsentBingos, tally.unsentFalseCalls};
+    int silentCards = 0;
+    for (const int card : unanswered) {
+        const auto call = heard.find(card);
+        if (call == heard.end())
+            ++silentCards;
+        else if (call->second > 0)
+            unheard.bingos -= call->second;
+        else
+            --unheard.falseCalls;
+    }
+    return {std::clamp(unheard.bingos, 0, MostBingosOnACard * silentCards),
+            std::clamp(unheard.falseCalls, 0, silentCards)};
+}
+
+/// Without the client's word, the call on a player's last card is taken to be the one never sent.
+Unheard unheardOfLastCard(const Seat& seat, const Tally& tally) {
     const int silentCards = seat.cards - seat.calls;
     if (silentCards == 0)
-        return;
-    seat.bingos += tally.unsentBingos;
-    seat.falseCalls += std::min(tally.unsentFalseCalls, silentCards);
-    if (tally.unsentBingos > 0)
-        recordWin(context, loadRound(context, seat.round), seat.player);
+        return {};
+    return {tally.unsentBingos, std::min(tally.unsentFalseCalls, silentCards)};
+}
+
+void takeUnsentCalls(const Call& call, Seat& seat, const Tally& tally) {
+    const auto unanswered = readUnansweredCards(call, seat);
+    const Unheard unheard =
+        unanswered ? unheardOf(call.context, seat, tally, *unanswered) : unheardOfLastCard(seat, tally);
+    seat.bingos += unheard.bingos;
+    seat.falseCalls += unheard.falseCalls;
+    if (unheard.bingos > 0)
+        recordWin(call.context, loadRound(call.context, seat.round), seat.player);
 }
 
 void recordPlay(Call& call, const Room& room, const Seat& seat, const Tally& tally) {
@@ -165,6 +214,7 @@ Json::Value callBingo(Call& call) {
         require(card <= seat.cards, "You have no such card.");
         ++seat.calls;
         seat.bingos += bingos;
+        hearCall(call.context, seat, card, bingos);
         if (bingos > 0)
             recordWin(call.context, loadRound(call.context, seat.round), seat.player);
         else
@@ -187,7 +237,7 @@ Json::Value claimRound(Call& call) {
         const Room& room = call.room();
         Tally tally = readTally(call, room, seat);
         tally.chips += seat.bonusChips;
-        takeUnsentCalls(call.context, seat, tally);
+        takeUnsentCalls(call, seat, tally);
         recordPlay(call, room, seat, tally);
         seat.claimed = true;
         seat.chests = tally.chests;

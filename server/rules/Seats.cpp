@@ -46,6 +46,17 @@ void saveSeat(Context& context, const Seat& seat) {
     seats().save(context.database, seat);
 }
 
+void hearCall(Context& context, const Seat& seat, int card, int bingos) {
+    context.database.run("INSERT INTO seat_call VALUES (?, ?, ?)", {seat.player, card, bingos});
+}
+
+std::map<int, int> heardCalls(Context& context, const Seat& seat) {
+    std::map<int, int> heard;
+    for (const auto& row : context.database.query("SELECT card, bingos FROM seat_call WHERE player = ?", {seat.player}))
+        heard[row.integer(0)] = row.integer(1);
+    return heard;
+}
+
 Round takeSeat(Context& context, Seat& seat) {
     Round round = roundOnSale(context, context.catalogue.room(seat.room), seat.player);
     round.cards += seat.cards;
@@ -54,6 +65,7 @@ Round takeSeat(Context& context, Seat& seat) {
     seat.attended = false;
     saveSeat(context, seat);
     context.database.run("DELETE FROM seat_reply WHERE player = ?", {seat.player});
+    context.database.run("DELETE FROM seat_call WHERE player = ?", {seat.player});
     context.database.run("DELETE FROM visit WHERE player = ?", {seat.player});
     return round;
 }

@@ -2,6 +2,8 @@
 
 #include "server/rules/Rounds.h"
 
+#include <map>
+
 namespace server {
 
 /// A player's cards in one round. It outlives the claim, for the chests, until the player enters a room again.
@@ -26,6 +28,11 @@ struct Seat final {
 
 [[nodiscard]] std::optional<Seat> findSeat(Context& context, int playerId);
 void saveSeat(Context& context, const Seat& seat);
+
+/// Notes the bingos that a card's call was counted for; a false call has none.
+void hearCall(Context& context, const Seat& seat, int card, int bingos);
+/// What each card's call was counted for, by card.
+[[nodiscard]] std::map<int, int> heardCalls(Context& context, const Seat& seat);
 
 /// Joins the round that is on sale in the seat's room, and saves the seat.
 Round takeSeat(Context& context, Seat& seat);

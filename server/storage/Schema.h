@@ -41,6 +41,7 @@ CREATE TABLE IF NOT EXISTS seat (
     player INTEGER PRIMARY KEY, room INT, round INT, treasure_hunt INT, cards INT, price INT, attended INT,
     offered_power INT, bonus_chips INT, calls INT, bingos INT, false_calls INT, claimed INT, chests INT);
 CREATE TABLE IF NOT EXISTS seat_reply (player INT, key TEXT, reply TEXT, PRIMARY KEY (player, key));
+CREATE TABLE IF NOT EXISTS seat_call (player INT, card INT, bingos INT, PRIMARY KEY (player, card));
 CREATE TABLE IF NOT EXISTS auto_daub (player INTEGER PRIMARY KEY, room INT, cards INT, gems INT);
 
 CREATE TABLE IF NOT EXISTS tournament (id INTEGER PRIMARY KEY, starts_at INT, ends_at INT);

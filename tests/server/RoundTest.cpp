@@ -1,5 +1,8 @@
 #include "tests/server/ServerFixture.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <numeric>
 
 namespace test {
@@ -115,6 +118,59 @@ TEST_F(Rounds, ARequestSentTwiceCountsOnce) {
     }
     EXPECT_EQ(status(ann)["winners"].size(), 1U);
     EXPECT_EQ(player(ann).statistic("chest_opened"), 3);
+}
+
+TEST_F(Rounds, AClaimAddsOnlyTheCallsThatTheServerNeverHeard) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> calls; ///< Heard: card and bingos.
+        int pendingBingos;
+        int pendingFalseCalls;
+        std::optional<std::string> unanswered;
+        int bingos;
+        int falseCalls;
+        int wins;
+    };
+    const Case cases[] = {
+        {"a heard call whose reply was lost", {{1, 2}}, 2, 0, "1", 2, 0, 1},
+        {"the last call never sent", {{1, 1}}, 2, 0, "2", 3, 0, 2},
+        {"both", {{1, 1}}, 3, 0, "1|2", 3, 0, 2},
+        {"false calls, one heard", {{1, 0}}, 0, 2, "1|3", 0, 2, 0},
+        {"none unanswered", {{1, 1}}, 0, 0, "", 1, 0, 1},
+        {"more than the silent cards hold", {}, 150, 3, "2", 99, 1, 1},
+        {"a client that does not say", {{1, 2}}, 2, 0, std::nullopt, 4, 0, 2},
+    };
+    for (const Case& play : cases) {
+        const server::Player before = player(ann);
+        startRound(ann, 3);
+        for (const auto& [card, bingos] : play.calls)
+            inRoom(ann, "game/bingo_raw", {{"cid", std::to_string(card)}, {"bingo", std::to_string(bingos)}});
+        Fields fields{{"r", fmt::format("0|0|0|0|0|0|{}|{}|0", play.pendingBingos, play.pendingFalseCalls)},
+                      {"d", "0"}};
+        if (play.unanswered)
+            fields["pending_cid"] = *play.unanswered;
+        inRoom(ann, "game/claim_raw_reward", fields);
+        EXPECT_EQ(player(ann).statistic("bingo") - before.statistic("bingo"), play.bingos) << play.name;
+        EXPECT_EQ(player(ann).statistic("bongo") - before.statistic("bongo"), play.falseCalls) << play.name;
+        EXPECT_EQ(std::ranges::count(numbersIn(status(ann)["winners"], "pid"), ann.id), play.wins) << play.name;
+    }
+}
+
+TEST_F(Rounds, AClaimWithAGarbledListOfUnansweredCardsIsRefused) {
+    startRound(ann, 3);
+    inRoom(ann, "game/bingo_raw", {{"cid", "1"}, {"bingo", "1"}});
+    const server::Player before = player(ann);
+    for (const char* garbled : {"x", "0", "4", "-1", "1|1", "1|", "|", "1,2", " 2", "2\n", "99999999999"}) {
+        const Json::Value reply = send(ann, "game/claim_raw_reward",
+                                       {{"room_id", Meadow},
+                                        {"sub_room_id", "1"},
+                                        {"r", "0|0|0|0|0|0|1|0|0"},
+                                        {"d", "0"},
+                                        {"pending_cid", garbled}});
+        EXPECT_THAT(reply["err_msg"].asString(), testing::HasSubstr("pending_cid")) << garbled;
+    }
+    EXPECT_EQ(player(ann), before);
+    claim(ann, "0|0|0|0|0|0|1|0|0");
 }
 
 TEST_F(Rounds, WhatWasPaidForAndNotPlayedComesBack) {
