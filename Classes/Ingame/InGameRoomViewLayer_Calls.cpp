@@ -87,9 +87,10 @@ void InGameRoomViewLayer::sendBingoRequest() {
 }
 
 void InGameRoomViewLayer::bingoReplyCallBack(const ApiResponse& reply) {
+    InGameCardData* card = deck().getCardDataProcessingBingo();
     if (reply.succeeded())
-        _tally.confirmCall(readBingoAnswer(reply).bingo);
-    if (InGameCardData* card = deck().getCardDataProcessingBingo())
+        _tally.confirmCall(card ? card->cardId : 0, readBingoAnswer(reply).bingo);
+    if (card)
         card->callState = BingoCallState::Answered;
 }
 

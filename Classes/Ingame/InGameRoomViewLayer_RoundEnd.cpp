@@ -87,6 +87,7 @@ void InGameRoomViewLayer::claimReward() {
     const ApiRequest request = roundRequest("claim_raw_reward")
                                    .param("r", _tally.toClaim())
                                    .param("d", _tally.validDaubs)
+                                   .param("pending_cid", _tally.unconfirmedCards())
                                    .getUserInfo()
                                    .getUserItems(treasureType, _room.rid);
     const ApiCallback callback = replyTo(&InGameRoomViewLayer::claimRewardCallBack);

@@ -4,6 +4,7 @@
 #include "Ingame/InGameCardData.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -49,6 +50,7 @@ void RoundRewardTally::addDaubs(const InGameCardData& card, const PayoutRates& r
 
 void RoundRewardTally::addCall(const InGameCardData& card, int bingoCount, const PayoutRates& rates) {
     addDaubs(card, rates);
+    unconfirmedCardIds.push_back(card.cardId);
     if (bingoCount < 1) {
         ++pendingFalseCalls;
         return;
@@ -61,7 +63,8 @@ void RoundRewardTally::addCall(const InGameCardData& card, int bingoCount, const
     bingos += bingoCount;
 }
 
-void RoundRewardTally::confirmCall(int bingoCount) {
+void RoundRewardTally::confirmCall(int cardId, int bingoCount) {
+    std::erase(unconfirmedCardIds, cardId);
     pendingBingos -= std::clamp(bingoCount, 0, pendingBingos);
     pendingFalseCalls = std::max(0, pendingFalseCalls - 1);
 }
@@ -69,6 +72,10 @@ void RoundRewardTally::confirmCall(int bingoCount) {
 std::string RoundRewardTally::toClaim() const {
     return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", exp, coins, chips, gems, chests, treasurePieces, pendingBingos,
                        pendingFalseCalls, keys);
+}
+
+std::string RoundRewardTally::unconfirmedCards() const {
+    return fmt::format("{}", fmt::join(unconfirmedCardIds, "|"));
 }
 
 int countBingos(const InGameCardData& card, std::span<const int> drawnNumbers, const std::vector<int>& patternIds) {

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 class InGameCardData;
 
@@ -25,11 +26,14 @@ struct RoundRewardTally final {
     void addDaubs(const InGameCardData& card, const PayoutRates& rates);
     /// A call with that many bingos; a false one has none.
     void addCall(const InGameCardData& card, int bingoCount, const PayoutRates& rates);
-    /// The server has taken a call with that many bingos.
-    void confirmCall(int bingoCount);
+    /// The server has taken the card's call, with that many bingos.
+    void confirmCall(int cardId, int bingoCount);
 
     /// The claim's parameter "r".
     [[nodiscard]] std::string toClaim() const;
+    /// The claim's parameter "pending_cid". The server may have heard a call whose reply was lost, so it is told
+    /// which cards the pending counts belong to and takes only those that it never heard.
+    [[nodiscard]] std::string unconfirmedCards() const;
 
     int exp = 0;
     int coins = 0;
@@ -43,6 +47,7 @@ struct RoundRewardTally final {
     int validCalls = 0;
     int validDaubs = 0;
     int keys = 0;
+    std::vector<int> unconfirmedCardIds; ///< Counted, and their calls not yet confirmed.
 };
 
 /// The bingos that the card holds.

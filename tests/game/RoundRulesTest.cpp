@@ -40,9 +40,11 @@ TEST(RoundRewardTally, BoostsMultiplyEverythingButChestsAndTreasures) {
     tally.addCall(card, 2, PayoutRates::of(payingRoom(), CardMode::Normal, 0, true, true));
     EXPECT_EQ(tally.toClaim(), "120|480|200|4|2|1|2|0|4");
     EXPECT_EQ(tally.validDaubs, 10);
+    EXPECT_EQ(tally.unconfirmedCards(), "1");
 
-    tally.confirmCall(2);
+    tally.confirmCall(1, 2);
     EXPECT_EQ(tally.pendingBingos, 0);
+    EXPECT_EQ(tally.unconfirmedCards(), "");
     EXPECT_EQ(tally.bingos, 2);
 }
 

@@ -4,6 +4,9 @@
 #include "Popup/Shop/ShopPopupLayer.h"
 #include "WaitingRoomLayer_i.h"
 
+#include <algorithm>
+#include <atomic>
+
 namespace {
 
 class RoundEndJourney : public RoundJourney {
@@ -128,6 +131,37 @@ TEST_F(RoundEndJourney, AClaimWhoseReplyWasLostPaysOnce) {
     EXPECT_EQ(server.player(), paid);
     EXPECT_EQ(paid.statistic("bingo"), card(1).bingoCount);
     EXPECT_EQ(game().getReward().chips, paid.statistic("chip_earned"));
+}
+
+TEST_F(RoundEndJourney, ABingoWhoseReplyWasLostIsPaidAndPlacedOnce) {
+    sitDown();
+    startRound(3);
+    tap("clickSwitchPageDown");
+    waitFor(exactText("2 / 2"));
+    wire.spoil("game/bingo_raw", Fault::ReplyLost);
+    playToBingo(3);
+    waitUntil("the lost reply", [] { return card(3).callState == BingoCallState::Answered; });
+    tap("clickSwitchPageUp");
+    waitFor(exactText("1 / 2"));
+    advance(1); // Until the cards have slid into place.
+    callBingo(1);
+    waitForText("haven't got any winning patterns");
+    tap("OK");
+    callBingo(2);
+    waitFor<PayoutPopupLayer2>();
+    EXPECT_EQ(server.player().statistic("bingo"), card(3).bingoCount);
+    EXPECT_EQ(server.player().statistic("bongo"), 2);
+
+    std::atomic<int> places = -1;
+    wire.editReply("sub_room_status", [&, player = server.player().id](const Json::Value& reply) {
+        const Json::Value& winners = reply["getinfo"]["sub_room_status"]["winners"];
+        places = static_cast<int>(
+            std::ranges::count_if(winners, [&](const Json::Value& winner) { return winner["pid"].asInt() == player; }));
+    });
+    answerDialog("Remind me later");
+    tap("clickClose");
+    waitUntil("the room's status", [&] { return places >= 0; });
+    EXPECT_EQ(places, 1);
 }
 
 TEST_F(RoundEndJourney, ARoomThatRefusesReentryStillLeadsToTheLobby) {
