@@ -4,6 +4,8 @@
 #include "engine/core/Utf8.h"
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 
 namespace engine::jni {
 namespace {
@@ -17,6 +19,27 @@ constexpr char32_t firstPaired = 0x10000;
 constexpr char32_t replacement = 0xFFFD;
 
 std::atomic<JavaVM*> engineVm = nullptr;
+
+struct CheckHolder final {
+    std::mutex mutex;
+    std::shared_ptr<const CallCheck> check;
+};
+
+CheckHolder& checkHolder() {
+    // Never destroyed: a worker may still call Java while the process exits.
+    static auto* holder = new CheckHolder();
+    return *holder;
+}
+
+bool passesCheck(std::string_view method) {
+    CheckHolder& holder = checkHolder();
+    std::shared_ptr<const CallCheck> check;
+    {
+        const std::lock_guard lock(holder.mutex);
+        check = holder.check;
+    }
+    return !check || (*check)(method);
+}
 
 struct Attachment final {
     ~Attachment() {
@@ -66,6 +89,12 @@ Found lookUp(JNIEnv* env, const Receiver& receiver, bool isStatic, const char* n
 }
 
 } // namespace
+
+void setCallCheck(CallCheck check) {
+    CheckHolder& holder = checkHolder();
+    const std::lock_guard lock(holder.mutex);
+    holder.check = check ? std::make_shared<const CallCheck>(std::move(check)) : nullptr;
+}
 
 void setVm(JavaVM* vm) {
     engineVm = vm;
@@ -198,6 +227,12 @@ Call::Call(const Receiver& receiver, const char* name, std::string signature)
     : _receiver(receiver), _name(name), _signature(std::move(signature)), _env(jni::env(receiver.machine)) {
     if (!_env)
         return;
+    // Before the frame is pushed, so that a check that throws leaves nothing behind.
+    if (!passesCheck(name)) {
+        logError("The Java method %s%s threw: it was made to fail", name, _signature);
+        _env = nullptr;
+        return;
+    }
     if (_env->PushLocalFrame(localReferencesPerCall) != JNI_OK) {
         _env->ExceptionClear();
         _env = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ namespace engine::jni {
 
 void setVm(JavaVM* vm);
 [[nodiscard]] JavaVM* vm();
+
+/// Stands in for a broken Java side in tests. Asked before each call with the method's name, from any thread: it may
+/// throw, or give false to have the call fail as when Java throws. Empty, every call goes through.
+using CallCheck = std::function<bool(std::string_view method)>;
+void setCallCheck(CallCheck check);
 
 /// The calling thread's environment, or null. A thread that had to be attached is detached when it ends.
 [[nodiscard]] JNIEnv* env(JavaVM* machine = vm());

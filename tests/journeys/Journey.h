@@ -7,6 +7,7 @@
 using test::Ending;
 using test::exactText;
 using test::Fault;
+using test::JavaHost;
 using test::named;
 using test::ofType;
 using test::picture;

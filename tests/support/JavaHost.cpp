@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstdarg>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -68,6 +70,7 @@ JavaHost::JavaHost(const std::filesystem::path& dataFolder, const std::filesyste
 }
 
 JavaHost::~JavaHost() {
+    jni::setCallCheck({});
     EXPECT_TRUE(waitForServiceThreads());
     EXPECT_EQ(testHost.call<Texts>("uncaughtExceptions"), Texts());
     jni::setVm(nullptr);
@@ -113,6 +116,17 @@ void JavaHost::answer(const std::string& button, const std::optional<Texts>& pic
 
 Texts JavaHost::openedAddresses() const {
     return testHost.call<Texts>("openedAddresses");
+}
+
+void JavaHost::breakCalls(const std::string& method, Breakage breakage, int times) {
+    auto left = std::make_shared<std::atomic<int>>(times);
+    jni::setCallCheck([=](std::string_view called) {
+        if (called != method || left->fetch_sub(1) <= 0)
+            return true;
+        if (breakage == Breakage::Throws)
+            throw std::runtime_error("Broken for the test: " + method);
+        return false;
+    });
 }
 
 } // namespace test

@@ -47,6 +47,13 @@ public:
                 const std::optional<std::string>& text = std::nullopt);
 
     [[nodiscard]] std::vector<std::string> openedAddresses() const;
+
+    enum class Breakage {
+        Fails,  ///< As when Java throws, or lacks the method: the call gives nothing, and an error is logged.
+        Throws, ///< A C++ exception comes out of the call, into the game's code.
+    };
+    /// The game's next calls of the Java method of that name, from any thread, break so.
+    void breakCalls(const std::string& method, Breakage breakage, int times = 1);
 };
 
 } // namespace test
