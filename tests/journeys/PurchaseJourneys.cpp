@@ -39,6 +39,28 @@ TEST_F(PurchaseJourney, AStorePurchaseIsCreditedOnceAndConsumed) {
     EXPECT_EQ(server.player().purchases, 1);
 }
 
+TEST_F(PurchaseJourney, APurchaseThatTheStoreCannotCloseIsShownAsCredited) {
+    earlierLaunch([&] {
+        arriveWith(100, 0);
+        openShop(ShopTab::Coins);
+        java().breakCalls("consume", JavaHost::Breakage::Fails);
+        expectError("it was made to fail");
+        buy("2000 Coins");
+        answerDialog("Buy");
+        waitForText("Purchase Successful");
+        tap("Ok");
+        EXPECT_EQ(shown("_coinLabel"), "2100");
+    });
+    earlierLaunch([&] {
+        loginAsGuest();
+        rest();
+        EXPECT_EQ(wire.count("gpayment/verify"), 1);
+    });
+    expectNothingToResume();
+    EXPECT_EQ(server.player().coins, 2100);
+    EXPECT_EQ(server.player().purchases, 1);
+}
+
 TEST_F(PurchaseJourney, ACancelledPurchaseChangesNothingOnAnyPage) {
     loginAsGuest();
     const server::Player before = server.player();

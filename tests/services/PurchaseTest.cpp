@@ -143,6 +143,15 @@ TEST_F(Purchases, GoThroughWithoutAPayloadAndAfterTheScreenHasClosed) {
     EXPECT_EQ(resume(), 0U);
 }
 
+TEST_F(Purchases, ABrokenStoreBridgeCostsNeitherTheGoodsNorTheNextPurchase) {
+    java.breakCalls("consume", test::JavaHost::Breakage::Fails);
+    buy(reply(R"({"vstatus": 1})"));
+    EXPECT_THAT(takeHeard(), ElementsAre("buying", "success")) << "credited, though the store still holds it";
+    EXPECT_EQ(resume(), 1U);
+    EXPECT_EQ(resume(), 0U);
+    EXPECT_THAT(takeHeard(), ElementsAre("refreshUserInfo"));
+}
+
 TEST_F(Purchases, ClosingTheGameAtTheStoresDialogNeitherHangsNorLosesThePayment) {
     offer();
     engine::Workers::shutDown();

@@ -8,8 +8,9 @@ namespace MobileGame {
 class IAPCallbackDelegateInterface : public SlotDelegate {
 public:
     virtual void iapCallbackTransactionBuying() = 0;
+    /// Credited by the server, even where the store has yet to close the purchase.
     virtual void iapCallbackTransactionSuccess() = 0;
-    /// Paid, but the server turned it down or the store would not close it.
+    /// Paid, but the server turned it down.
     virtual void iapCallbackTransactionSuccessErr() = 0;
     /// The code is the store's (see StoreCode), or 0 for a paid purchase that the next login will verify.
     virtual void iapCallbackTransactionFail(const char* message, int code) = 0;

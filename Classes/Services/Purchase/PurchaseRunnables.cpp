@@ -84,12 +84,12 @@ std::function<void()> PurchaseRunnable::run() const {
     const auto& [data, signature] = report->entries.at(0);
     switch (CommonIAPHelper::getSingleton()->verifyAndConsumePurchase(data, signature)) {
     case CommonIAPHelper::Settlement::Done:
+    // The player has the goods, though the store would not close the purchase: the next login does.
+    case CommonIAPHelper::Settlement::CreditedNotConsumed:
         return tellOutcome(true, &Buyer::iapCallbackTransactionSuccess);
     case CommonIAPHelper::Settlement::Unverified:
         return tellOutcome(false, &Buyer::iapCallbackTransactionFail, "Paid, connection error, retry later",
                            StoreCode::PaidButUnverified);
-    case CommonIAPHelper::Settlement::CreditedNotConsumed:
-        return tellOutcome(true, &Buyer::iapCallbackTransactionSuccessErr);
     default:
         return tellOutcome(false, &Buyer::iapCallbackTransactionSuccessErr);
     }
