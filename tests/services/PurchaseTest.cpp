@@ -150,6 +150,14 @@ TEST_F(Purchases, ABrokenStoreBridgeCostsNeitherTheGoodsNorTheNextPurchase) {
     EXPECT_EQ(resume(), 1U);
     EXPECT_EQ(resume(), 0U);
     EXPECT_THAT(takeHeard(), ElementsAre("refreshUserInfo"));
+
+    java.breakCalls("purchase", test::JavaHost::Breakage::Throws);
+    offer();
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_TRUE(log.contains("Broken for the test: purchase"));
+    buy(reply(R"({"vstatus": 1})"));
+    EXPECT_THAT(takeHeard(), ElementsAre("buying", "success"));
+    EXPECT_EQ(resume(), 0U);
 }
 
 TEST_F(Purchases, ClosingTheGameAtTheStoresDialogNeitherHangsNorLosesThePayment) {

@@ -15,7 +15,15 @@ std::optional<StoreReport> StoreReports::await(Kind kind, const std::string& sub
     std::unique_lock lock(_mutex);
     const auto waiter = _waiters.emplace(_waiters.end(), kind, subject);
     lock.unlock();
-    const bool asked = !engine::Workers::stopping() && call();
+    bool asked = false;
+    try {
+        asked = !engine::Workers::stopping() && call();
+    } catch (...) {
+        // Left behind, the waiter would take the next report of its kind from whoever waits then.
+        lock.lock();
+        _waiters.erase(waiter);
+        throw;
+    }
     lock.lock();
 
     if (asked && !waiter->report)
