@@ -149,6 +149,20 @@ TEST_F(GiftJourney, AFailedAcceptCanBeTriedAgainAndARefusedOneIsDropped) {
     EXPECT_THAT(giftEvents(), ElementsAre(4));
 }
 
+TEST_F(GiftJourney, AFacebookThatCannotBeCalledLeavesTheCenterUsable) {
+    arrive();
+    receive(FB_APPREQUEST_TYPE::Ask, freeKey, 2, "Noah Bennett");
+    openGifts();
+    java().breakCalls("fbSendAppRequest", JavaHost::Breakage::Fails);
+    expectError("it was made to fail");
+    tap(inRow("clickSend", "Noah Bennett need 1 Key"));
+    settle();
+    EXPECT_FALSE(isLoading());
+    tap(inRow("clickSend", "to Olivia Hart"));
+    answerDialog("Send", {{"Olivia Hart"}});
+    EXPECT_THAT(giftEvents(), ElementsAre(3));
+}
+
 TEST_F(GiftJourney, AGuestIsOfferedFacebookInstead) {
     loginAsGuest();
     tap("giftCenterButtonTapped");

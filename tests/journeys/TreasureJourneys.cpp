@@ -247,6 +247,19 @@ TEST_F(TreasureJourney, OneTreasureADayCanBeSentEvenFromAPopupThatHasClosed) {
     answerDialog("Cancel");
 }
 
+TEST_F(TreasureJourney, APopupWhoseFacebookCallFailedLetsItselfGo) {
+    loginWithFacebook();
+    openCloverMeadow();
+    const engine::RefPtr<InventoryTreasurePopupLayer> popup = &openTreasure(daisy);
+    java().breakCalls("fbSendAppRequest", JavaHost::Breakage::Fails);
+    expectError("it was made to fail");
+    tap("Ask");
+    tap(closeTreasure);
+    advance(1);
+    EXPECT_EQ(popup->referenceCount(), 1);
+    EXPECT_FALSE(java().dialog());
+}
+
 TEST_F(TreasureJourney, ARoomsRibbonOpensItsCollectionAndLearnsTheCount) {
     loginAsGuest();
     showRoom("Clover Meadow");

@@ -24,15 +24,26 @@ void dismiss(const DelegateSlot<FBGraphAPIDelegate>& earlier, const FBGraphAPIDe
         earlier.call(&FBGraphAPIDelegate::fbRequestReplaced);
 }
 
-/// The delegate waits from before the call, in case Java answers at once; a call that cannot be made leaves the
-/// earlier one waiting.
+void refuse(FBSessionDelegate& delegate) {
+    delegate.fbDidNotLogin();
+}
+
+void refuse(FBGraphAPIDelegate& delegate) {
+    delegate.fbFailedSendRequest();
+}
+
+/// The delegate waits from before the call, in case Java answers at once. A call that cannot be made leaves the
+/// earlier one waiting, and is this one's failure: no answer will come for it.
 template <class Delegate, class... Args>
 void ask(DelegateSlot<Delegate>& slot, Delegate* delegate, const char* method, const Args&... args) {
     const DelegateSlot<Delegate> earlier = std::exchange(slot, delegate);
-    if (helper.tryCall(method, args...))
+    if (helper.tryCall(method, args...)) {
         dismiss(earlier, delegate);
-    else
-        slot = earlier;
+        return;
+    }
+    slot = earlier;
+    if (delegate)
+        refuse(*delegate);
 }
 
 } // namespace
