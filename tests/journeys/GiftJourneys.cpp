@@ -163,6 +163,22 @@ TEST_F(GiftJourney, AFacebookThatCannotBeCalledLeavesTheCenterUsable) {
     EXPECT_THAT(giftEvents(), ElementsAre(3));
 }
 
+TEST_F(GiftJourney, TheResultOfAGiftSentBackIsNotTakenForAnotherRows) {
+    arrive();
+    receive(FB_APPREQUEST_TYPE::Gift, freeChips, 3, "Amara Okafor");
+    openGifts();
+    tap(inRow("Accept", "Amara Okafor sent you"));
+    waitForDialog();
+    // At once, as a player could while the thank-you gift waits for Facebook.
+    tap(placeOf(inRow("clickSend", "to Olivia Hart")));
+    answerDialog("Send");
+    if (java().dialog())
+        answerDialog("Cancel");
+    EXPECT_THAT(giftEvents(), ElementsAre(4));
+    EXPECT_TRUE(UserUtils::canSendGift(DataUtils::getItem(freeChips).itemType));
+    EXPECT_TRUE(sees(inRow("clickSend", "to Olivia Hart")));
+}
+
 TEST_F(GiftJourney, AGuestIsOfferedFacebookInstead) {
     loginAsGuest();
     tap("giftCenterButtonTapped");

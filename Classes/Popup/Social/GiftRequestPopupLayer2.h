@@ -44,4 +44,5 @@ private:
     // Apart, so that the late result of a gift sent back is not taken for that of the next accept.
     engine::RefPtr<GiftRequestObject> _accepting;
     engine::RefPtr<GiftRequestObject> _sending;
+    bool _sendingThanks = false;
 };

@@ -55,7 +55,8 @@ void GiftRequestPopupLayer2::acceptGiftCallback(const ApiResponse& reply) {
             Message::refusal(reply).open(this);
         finishRow(*row);
     }
-    hideLoading();
+    if (!_sending)
+        hideLoading();
 }
 
 void GiftRequestPopupLayer2::takeGift(const GiftRequestObject& row, const ApiResponse& reply) {
@@ -67,9 +68,10 @@ void GiftRequestPopupLayer2::takeGift(const GiftRequestObject& row, const ApiRes
     TrackingUtils::sendFreeGiftEvent(FreeGiftEvent::GiftAccepted, row.notification.itemId);
     showRowPart(row.sendButton, DoneTag, true);
 
-    // The thank-you gift is not waited for, and counts neither as an event nor as the day's gift of its type.
+    // The thank-you gift counts neither as an event nor as the day's gift of its type. Its result is waited for all
+    // the same, so that it is not taken for that of the next row sent to.
     clickSend(row.sendButton);
-    _sending = nullptr;
+    _sendingThanks = _sending != nullptr;
 }
 
 void GiftRequestPopupLayer2::apiErrorCallback(const ApiResponse& /*reply*/) {
@@ -108,7 +110,8 @@ void GiftRequestPopupLayer2::send(GiftRequestObject& row) {
 }
 
 void GiftRequestPopupLayer2::fbDidSendRequest() {
-    if (const RefPtr<GiftRequestObject> row = std::move(_sending)) {
+    const RefPtr<GiftRequestObject> row = std::move(_sending);
+    if (row && !std::exchange(_sendingThanks, false)) {
         TrackingUtils::sendFreeGiftEvent(FreeGiftEvent::GiftSent, row->notification.itemId);
         UserUtils::setSendGiftDate(DataUtils::getItem(row->notification.itemId).itemType);
         showRowPart(row->sendButton, DoneTag, true);
@@ -120,6 +123,7 @@ void GiftRequestPopupLayer2::fbDidSendRequest() {
 
 void GiftRequestPopupLayer2::fbFailedSendRequest() {
     _sending = nullptr;
+    _sendingThanks = false;
     if (!_accepting)
         hideLoading();
 }
