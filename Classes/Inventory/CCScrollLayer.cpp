@@ -1,7 +1,9 @@
 #include "Inventory/CCScrollLayer.h"
 
+#include "AppDelegate.h"
 #include "CCExtensions/MediaUtils.h"
 #include "Inventory/LevelButton.h"
+#include "MainScene.h"
 #include "Popup/Popup.h"
 #include "engine/actions/Actions.h"
 
@@ -66,8 +68,10 @@ void CCScrollLayer::xtTapGesture(Vec2 point) {
     auto* tile = getChildByTag<LevelButton>(_currentPage);
     if (!_delegate || !tile || tile->getRoomType() == LevelButton::Kind::Empty)
         return;
-    // A tap is reported only once no second one can follow, and by then another button may have opened a popup.
-    if (dynamic_cast<Popup*>(Popup::topmostParent()))
+    // A tap is reported only once no second one can follow, and by then another button may have opened a popup or
+    // sent a request of its own.
+    const MainScene* scene = AppDelegate::getMainScene();
+    if (dynamic_cast<Popup*>(Popup::topmostParent()) || (scene && scene->isLoading()))
         return;
     const Vec2 onPage = point - Vec2(_pageWidth * (_currentPage - 1), 0);
     if (infoArea.contains(onPage))

@@ -122,6 +122,20 @@ TEST_F(LobbyJourney, ARoomsTapIsDroppedWhenAPopupHasOpenedSince) {
     EXPECT_EQ(wire.count("game/enter_room"), 0);
 }
 
+TEST_F(LobbyJourney, ARoomsTapIsDroppedWhenATipEntersARoomMeanwhile) {
+    loginAsGuest();
+    const engine::Vec2 tip = aimAt("Every tournament bingo lifts your rank.");
+    wire.hold("game/enter_room");
+    tap(tile);
+    tap(tip);
+    advance(1);
+    wire.release();
+    waitFor<WaitingRoomLayer_i>();
+    settle();
+    EXPECT_EQ(wire.count("game/enter_room"), 1);
+    EXPECT_EQ(UserUtils::getRoomId(), 154010);
+}
+
 TEST_F(LobbyJourney, RoomDetailsShowTheLevelOrEnter) {
     loginAsGuest();
     showRoom("Seashell Bay");
