@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::pair<int UserStats::*, const char*> counters[] = {
+constexpr std::pair<UserStats::Count UserStats::*, const char*> counters[] = {
     {&UserStats::bingo, "_bingoNumText"},
     {&UserStats::bongo, "_bongoNumText"},
     {&UserStats::coinEarned, "_coinEarnedText"},

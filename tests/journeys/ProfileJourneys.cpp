@@ -86,6 +86,13 @@ TEST_F(ProfileJourney, ShowsThePlayerAndTheirCounters) {
     choose("statsButtonTapped");
     EXPECT_EQ(wire.count("user_stats"), 1) << "the tab that shows is not opened again";
     closeProfile();
+
+    wire.editReply("user_stats", [](Json::Value& reply) {
+        reply["getinfo"]["user_stats"]["coin_earned"] = Json::Int64{5'000'000'000};
+    });
+    openProfile();
+    EXPECT_EQ(textOf("_coinEarnedText"), "5000000000");
+    closeProfile();
 }
 
 TEST_F(ProfileJourney, TheInventoryLeadsToTheShopAndShowsWhatWasBought) {

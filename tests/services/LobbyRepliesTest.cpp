@@ -253,6 +253,7 @@ TEST(UserStats, ReadsEachCounterUnderItsOwnName) {
     EXPECT_EQ(readUserStats(reply), (UserStats{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(readUserStats(replyWith(R"({"user_stats": {"bingo": null, "bongo": "2", "frame_owned": 9}})")),
               (UserStats{0, 0, 0, 0, 0, 0, 0, 0, 9}));
+    EXPECT_EQ(readUserStats(replyWith(R"({"user_stats": {"coin_earned": 5000000000}})")).coinEarned, 5'000'000'000);
     EXPECT_EQ(readUserStats(replyWith("[]")), UserStats{});
 }
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 UserStats readUserStats(const ApiResponse& reply) {
-    static constexpr std::pair<const char*, int UserStats::*> counters[] = {
+    static constexpr std::pair<const char*, UserStats::Count UserStats::*> counters[] = {
         {"bingo", &UserStats::bingo},
         {"bongo", &UserStats::bongo},
         {"coin_earned", &UserStats::coinEarned},
@@ -17,6 +17,6 @@ UserStats readUserStats(const ApiResponse& reply) {
     const JsonReader block = reply.info("user_stats");
     UserStats stats;
     for (const auto& [name, counter] : counters)
-        stats.*counter = block[name].asInt();
+        stats.*counter = block[name].asInt64();
     return stats;
 }
