@@ -66,7 +66,12 @@ bool WaitingRoomLayer_i::canPayForCards() {
         return true;
     const bool treasure = _mode == CardMode::Treasure;
     const ItemType currency = treasure ? ItemType::Tokens : ItemType::Chips;
-    const int shortfall = (treasure ? _room.tchips : _room.chips)[_cardCount] - balanceOf(currency);
+    const std::map<int, int>& prices = treasure ? _room.tchips : _room.chips;
+    const auto price = prices.find(_cardCount);
+    // The room does not sell that many; such cards are not free.
+    if (price == prices.end())
+        return false;
+    const int shortfall = price->second - balanceOf(currency);
     if (shortfall <= 0)
         return true;
     _lackItemAlert.setPopupParent(this);

@@ -68,6 +68,19 @@ TEST_F(WaitingRoomJourney, AutoDaubPreselectsWhatThePlayerCanAffordAndShortagesL
     EXPECT_EQ(wire.count("game/auto_daub"), 0);
 }
 
+TEST_F(WaitingRoomJourney, CardsThatTheRoomDoesNotPriceAreNotSoldAsFree) {
+    wire.editReply("room_list", [](Json::Value& reply) {
+        for (Json::Value& room : reply["getinfo"]["room_list"])
+            room["chip"].removeMember("8");
+    });
+    enterWith([](server::Player& player) { player.chips = 0; });
+    ASSERT_EQ(wire.count("room_list"), 1);
+    tap(picture("choose_normal_8.png"));
+    advance(1);
+    EXPECT_FALSE(sees("buyAutoDaubTapped"));
+    EXPECT_TRUE(sees(picture("choose_normal_8.png")));
+}
+
 /// The request that is lost, and whether the server has acted on it.
 class LostPurchase : public WaitingRoomJourney, public testing::WithParamInterface<std::tuple<std::string, Fault>> {};
 
