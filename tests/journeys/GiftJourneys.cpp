@@ -17,9 +17,10 @@ constexpr int daisy = 110101;
 class GiftJourney : public Journey {
 protected:
     /// With only the requests that the journey stores, in place of the pretend friends' daily post.
-    void arrive() {
+    void arrive(double seconds = patience) {
         loginWithFacebook();
-        waitUntil("the daily post", [] { return !stored().empty(); });
+        waitUntil(
+            "the daily post", [] { return !stored().empty(); }, seconds);
         for (const FBGiftNotification& request : stored())
             DataUtils::deleteFBGiftNotification(request.fbReqId);
     }
@@ -150,14 +151,21 @@ TEST_F(GiftJourney, AFailedAcceptCanBeTriedAgainAndARefusedOneIsDropped) {
 }
 
 TEST_F(GiftJourney, AFacebookThatCannotBeCalledLeavesTheCenterUsable) {
-    arrive();
-    receive(FB_APPREQUEST_TYPE::Ask, freeKey, 2, "Noah Bennett");
-    openGifts();
-    java().breakCalls("fbSendAppRequest", JavaHost::Breakage::Fails);
+    prepare();
+    java().breakCalls("fbGetAppRequests", JavaHost::Breakage::Fails);
     expectError("it was made to fail");
+    // The lobby asks again in its time.
+    arrive(2 * patience);
+    receive(FB_APPREQUEST_TYPE::Ask, freeKey, 2, "Noah Bennett");
+    java().breakCalls("fbFriends", JavaHost::Breakage::Fails);
+    openGifts();
+    EXPECT_FALSE(seesText("to Olivia Hart"));
+    java().breakCalls("fbSendAppRequest", JavaHost::Breakage::Fails);
     tap(inRow("clickSend", "Noah Bennett need 1 Key"));
     settle();
     EXPECT_FALSE(isLoading());
+    tap("removePopup");
+    openGifts();
     tap(inRow("clickSend", "to Olivia Hart"));
     answerDialog("Send", {{"Olivia Hart"}});
     EXPECT_THAT(giftEvents(), ElementsAre(3));

@@ -69,12 +69,16 @@ void FBUtils::requestFBUserData(FBGraphAPIDelegate* delegate) {
 
 void FBUtils::getFriends(FBGraphAPIDelegate* delegate) {
     dismiss(std::exchange(pending().graphDelegate, delegate), delegate);
-    helper.call("fbFriends");
+    // No list will come: the delegate hears an empty one, as for a player who is not logged in.
+    if (!helper.tryCall("fbFriends") && delegate)
+        delegate->fbFriends({});
 }
 
 void FBUtils::getAppRequests(FBGraphAPIDelegate* delegate) {
     pending().pollDelegate = delegate;
-    helper.call("fbGetAppRequests");
+    // The poller goes on with what is stored, and asks again in its time.
+    if (!helper.tryCall("fbGetAppRequests") && delegate)
+        delegate->fbDidGetAppRequests();
 }
 
 bool FBUtils::delRequest(const std::string& requestId) {
