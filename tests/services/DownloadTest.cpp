@@ -11,7 +11,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <sys/resource.h>
 
 using test::HttpResponse;
 using testing::ElementsAre;
@@ -62,6 +61,16 @@ std::string zipOfZeros(std::size_t entries, std::uint64_t bytesEach) {
     }
     compress.close();
     return archive.str();
+}
+
+/// A figure of the process's memory, as /proc tells it.
+std::uint64_t residentKiB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field))
+            return std::stoull(line.substr(field.size()));
+    }
+    return 0;
 }
 
 /// Claims a smaller size for the first entry, alike in its own header and in the directory.
@@ -226,30 +235,21 @@ TEST_F(OfferedDownloads, AnArchiveBeyondTheBoundsIsRefusedBeforeItFillsMemoryOrD
 }
 
 TEST(Archive, EntriesGoToTheDiskAsTheyInflate) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's own bookkeeping takes memory that the limit cannot tell apart";
-#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const test::LogCapture quiet;
     const test::TempFolder folder;
     const std::uint64_t size = ArchiveBounds::entryBytes;
     const std::string archive = zipOfZeros(1, size);
-    const auto unpackInLittleMemory = [&] {
-        // Room for the program as it stands, and for a good deal less than the entry.
-        std::ifstream status("/proc/self/status");
-        std::string line;
-        while (std::getline(status, line) && !line.starts_with("VmData:")) {
-        }
-        const rlim_t used = std::stoull(line.substr(line.find_first_of("0123456789"))) << 10;
-        rlimit limit{};
-        getrlimit(RLIMIT_DATA, &limit);
-        limit.rlim_cur = used + size / 2;
-        setrlimit(RLIMIT_DATA, &limit);
+    // Resident memory, not a limit on what may be reserved: a sanitizer reserves a great deal that it never touches.
+    const auto unpackWatched = [&] {
+        std::ofstream("/proc/self/clear_refs") << "5"; // The peak starts again from what is resident now.
+        const std::uint64_t before = residentKiB("VmRSS:");
         const bool whole =
             unpackArchive(archive, folder.path()) && std::filesystem::file_size(folder / "zeros/0") == size;
-        std::exit(whole ? 0 : 1);
+        const std::uint64_t grown = (residentKiB("VmHWM:") - before) << 10;
+        std::exit(!whole ? 1 : grown > size / 4 ? 2 : 0);
     };
-    EXPECT_EXIT(unpackInLittleMemory(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(unpackWatched(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Archive, DamageAnywhereNeverYieldsWrongBytes) {
