@@ -2,8 +2,8 @@
 
 #include "Ingame/InGameBackgroundLayer.h"
 #include "Ingame/InGameRoomDataHandler.h"
-#include "Ingame/RewardObject.h"
 #include "Ingame/RoundRewardTally.h"
+#include "Services/Model/RewardObject.h"
 
 #include <optional>
 

@@ -19,24 +19,6 @@ namespace {
 
 constexpr int treasureType = static_cast<int>(ItemType::Treasure);
 
-void takeClaim(const RoundClaim& claim, RewardObject& reward) {
-    static constexpr std::pair<int RoundClaim::*, int RewardObject::*> figures[] = {
-        {&RoundClaim::exp, &RewardObject::exp},       {&RoundClaim::levelUp, &RewardObject::levelUp},
-        {&RoundClaim::coins, &RewardObject::coins},   {&RoundClaim::coinsFromBets, &RewardObject::coinsFromBets},
-        {&RoundClaim::chips, &RewardObject::chips},   {&RoundClaim::gems, &RewardObject::gems},
-        {&RoundClaim::chests, &RewardObject::chests}, {&RoundClaim::keys, &RewardObject::keys},
-    };
-    for (const auto& [granted, figure] : figures)
-        reward.*figure = claim.*granted;
-    for (const RoundClaim::Treasure& treasure : claim.treasures)
-        reward.addTreasure(treasure.iid, treasure.qty);
-    for (const int id : claim.completedCollections) {
-        if (reward.completedCollections.size() < RewardObject::maxCompletedCollections)
-            reward.completedCollections.push_back(id);
-    }
-    reward.treasuresOwned = claim.treasuresOwned;
-}
-
 } // namespace
 
 void InGameRoomViewLayer::gameOverCallback(bool early) {
@@ -101,7 +83,7 @@ void InGameRoomViewLayer::claimRewardCallBack(const ApiResponse& reply) {
         return showClaimRewardRetryPopup();
     UserUtils::setUserInfo(reply.getinfo, false);
     _reward.bingos = _tally.bingos;
-    takeClaim(readRoundClaim(reply), _reward);
+    readRoundClaim(reply, _reward);
     showPlayOut();
 }
 

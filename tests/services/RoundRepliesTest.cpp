@@ -118,17 +118,21 @@ TEST(RoundReplies, TheRoundsAnswersReadWhatIsMissingAsNothing) {
 }
 
 TEST(RoundReplies, AClaimSkipsCollectionsThatItDoesNotNameAndCountsTheRoomsTreasures) {
-    const RoundClaim claim = readRoundClaim(replyOf(R"({"exp": 12, "lvl_up": 1, "coin": 300, "coin_bet": "40",
+    RewardObject claim;
+    claim.level = 7;
+    claim.bingos = 2;
+    readRoundClaim(replyOf(R"({"exp": 12, "lvl_up": 1, "coin": 300, "coin_bet": "40",
         "chip": 2.9, "t_chip": 3, "chest": 1, "key": true,
-        "treasure": [{"iid": 501, "qty": 2}, {"iid": "502"}],
+        "treasure": [{"iid": 501, "qty": 2}, {"iid": "502"}, {"iid": 501, "qty": 1}],
         "cmplt_collection_list": [0, 31, "32", 33],
-        "getinfo": {"user_item_list": [{"type": 6, "iid": 501}, {"type": 6, "iid": 503}, {"type": 4}, 6]}})"));
+        "getinfo": {"user_item_list": [{"type": 6, "iid": 501}, {"type": 6, "iid": 503}, {"type": 4}, 6]}})"),
+                   claim);
     EXPECT_EQ(std::tuple(claim.exp, claim.levelUp, claim.coins, claim.coinsFromBets, claim.chips, claim.gems,
                          claim.chests, claim.keys),
               std::tuple(12, 1, 300, 0, 2, 3, 1, 1));
-    ASSERT_EQ(claim.treasures.size(), 2U);
-    EXPECT_THAT(claim.treasures[0], FieldsAre(501, 2));
-    EXPECT_THAT(claim.treasures[1], FieldsAre(0, 0));
+    EXPECT_EQ(std::tuple(claim.level, claim.bingos), std::tuple(7, 2));
+    ASSERT_EQ(claim.treasures.size(), 1U);
+    EXPECT_THAT(claim.treasures[0], FieldsAre(501, 3));
     EXPECT_THAT(claim.completedCollections, ElementsAre(31, 33));
     EXPECT_EQ(claim.treasuresOwned, 2);
 }

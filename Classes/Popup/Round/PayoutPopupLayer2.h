@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Ingame/RewardObject.h"
 #include "Popup/Popup.h"
 #include "Popup/Round/KeyFigureOwner.h"
 #include "Popup/Round/RoundPopupOpener.h"
 #include "Services/Bridges/AlertHelper.h"
+#include "Services/Model/RewardObject.h"
 
 namespace engine {
 class Label;
