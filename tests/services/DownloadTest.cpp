@@ -1,3 +1,4 @@
+#include "Services/Database/Connection.h"
 #include "Services/Database/DBHelper.h"
 #include "Services/Downloads/AdResourceDownloader.h"
 #include "Services/Downloads/Archive.h"
@@ -190,25 +191,57 @@ protected:
 
 TEST_F(OfferedDownloads, APatchChangesTheGameDatabaseAndReachesNoOtherFile) {
     ASSERT_EQ(DBHelper::getInstance()->insertFBGiftNotification({"me", "kept", 5, "55", "Ann", 100, {}}), 1);
-    const std::vector<std::string> lines{
-        "UPDATE version SET med_ver = 7",
-        fmt::format("VACUUM INTO '{}'", elsewhere / "copy.db"),
-        fmt::format("ATTACH '{}' AS u; DELETE FROM u.fb_gift_notification", DBHelper::path(Database::DBType::User)),
-        fmt::format("ATTACH '{}' AS made", elsewhere / "made.db"),
-        "CREATE TEMP TABLE scratch (x)",
-        "VACUUM",
-        fmt::format("PRAGMA temp_store_directory = '{}'", elsewhere.path().string()),
-        fmt::format("SELECT load_extension('{}')", elsewhere / "extension.so"),
-        "UPDATE version SET srv_ver = 8",
+    const std::string extension = fmt::format("load_extension('{}')", elsewhere / "extension.so");
+    const struct {
+        std::string sql;
+        bool runs = true;
+    } lines[] = {
+        {"UPDATE version SET med_ver = 7"},
+        {fmt::format("VACUUM INTO '{}'", elsewhere / "copy.db"), false},
+        {fmt::format("ATTACH '{}' AS u; DELETE FROM u.fb_gift_notification", DBHelper::path(Database::DBType::User)),
+         false},
+        {fmt::format("ATTACH '{}' AS made", elsewhere / "made.db"), false},
+        {"CREATE TEMP TABLE scratch (x)", false},
+        {"VACUUM", false},
+        {fmt::format("PRAGMA temp_store_directory = '{}'", elsewhere.path().string()), false},
+        {fmt::format("SELECT {}", extension), false},
+        {"PRAGMA temp.user_version = 3", false},
+        {"CREATE TABLE patched (id INTEGER PRIMARY KEY, a, b, c)"},
+        {"INSERT INTO patched (a, b, c) VALUES (1, 'two', 3)"},
+        {"CREATE TRIGGER noted AFTER INSERT ON patched BEGIN UPDATE version SET i18n_ver = new.a; END"},
+        {fmt::format("CREATE TRIGGER loads AFTER UPDATE ON patched BEGIN SELECT {}; END", extension)},
+        {"ALTER TABLE patched RENAME TO renamed"},
+        {"ALTER TABLE renamed RENAME COLUMN b TO bb"},
+        {"ALTER TABLE renamed DROP COLUMN c"},
+        {"ALTER TABLE renamed ADD COLUMN d INTEGER NOT NULL DEFAULT 4"},
+        {"CREATE INDEX renamed_bb ON renamed (bb)"},
+        {"INSERT INTO renamed (a, bb) VALUES (9, 'ten')"},
+        {"UPDATE renamed SET a = 2", false},
+        {"CREATE TEMP TRIGGER watched AFTER INSERT ON main.renamed BEGIN SELECT 1; END", false},
+        {"PRAGMA writable_schema = ON"},
+        {"INSERT INTO sqlite_temp_master VALUES ('table', 'smuggled', 'smuggled', 0, 'CREATE TABLE smuggled (x)')",
+         false},
+        {"PRAGMA writable_schema = OFF"},
+        {"UPDATE version SET srv_ver = 8"},
     };
-    download(offer("patch.zip", zip({{"patch/run.sql", fmt::format("{}\n", fmt::join(lines, "\n"))}})),
-             "patch/run.sql");
+    std::string script;
+    for (const auto& line : lines)
+        script += line.sql + '\n';
+    download(offer("patch.zip", zip({{"patch/run.sql", script}})), "patch/run.sql");
 
     EXPECT_THAT(takeHeard(), ElementsAre("done 1"));
+    for (std::size_t line = 0; line < std::size(lines); ++line)
+        EXPECT_EQ(log.contains(fmt::format("skipped line {} ", line + 1)), !lines[line].runs) << lines[line].sql;
     const DataVersion version = DBHelper::getInstance()->getDataVersion();
-    EXPECT_EQ(std::tie(version.medVer, version.srvVer), std::tuple(7, 8));
-    for (std::size_t line = 2; line < lines.size(); ++line)
-        EXPECT_TRUE(log.contains(fmt::format("skipped line {} ", line))) << lines[line - 1];
+    EXPECT_EQ(std::tie(version.medVer, version.i18nVer, version.srvVer), std::tuple(7, 9, 8));
+    Database::Connection db(DBHelper::path(Database::DBType::Game));
+    EXPECT_THAT(db.column<std::string>("SELECT name FROM pragma_table_info('renamed')"),
+                ElementsAre("id", "a", "bb", "d"));
+    EXPECT_THAT(db.column<std::string>("SELECT a || ' ' || bb || ' ' || d FROM renamed ORDER BY id"),
+                ElementsAre("1 two 4", "9 ten 4"));
+    EXPECT_THAT(db.column<std::string>("SELECT type || ' ' || name FROM sqlite_master WHERE tbl_name = 'renamed'"),
+                UnorderedElementsAre("table renamed", "trigger noted", "trigger loads", "index renamed_bb"));
+    EXPECT_THAT(db.column<std::string>("SELECT name FROM sqlite_master WHERE sql LIKE '%patched%'"), IsEmpty());
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
     EXPECT_EQ(DBHelper::getInstance()->getFBGiftNotifications("me").size(), 1U);
 }

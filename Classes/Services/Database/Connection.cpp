@@ -12,13 +12,26 @@ void check(sqlite3* database, int result) {
         throw Error(sqlite3_errmsg(database));
 }
 
-// VACUUM, INTO or not, writes through an ATTACH of its own, so refusing ATTACH refuses it as well.
-int confined(void* /*unused*/, int action, const char* detail, const char* /*unused*/, const char* database,
+bool isNamed(const char* text, const char* name) {
+    return text && sqlite3_stricmp(text, name) == 0;
+}
+
+// Each action gives its own arguments. ALTER TABLE names the database first (and DROP COLUMN the column last); every
+// other action that concerns a database names it last, and a PRAGMA only when it is qualified. ATTACH names a file,
+// and VACUUM, INTO or not, writes through an ATTACH of its own, so refusing ATTACH refuses it as well.
+int confined(void* /*unused*/, int action, const char* first, const char* second, const char* last,
              const char* /*unused*/) {
-    const bool directory = action == SQLITE_PRAGMA && (sqlite3_stricmp(detail, "temp_store_directory") == 0 ||
-                                                       sqlite3_stricmp(detail, "data_store_directory") == 0);
-    const bool elsewhere = database && std::string_view(database) != "main";
-    return action == SQLITE_ATTACH || action == SQLITE_DETACH || directory || elsewhere ? SQLITE_DENY : SQLITE_OK;
+    const char* database = action == SQLITE_ALTER_TABLE ? first : last;
+    // A rename in main reads and rewrites the temp schema as well, for the temporary triggers and views that might
+    // name what it renames. Since nothing temporary can be made, that schema holds nothing to reach.
+    const bool tempSchema = (action == SQLITE_READ || action == SQLITE_UPDATE) && isNamed(database, "temp") &&
+                            isNamed(first, "sqlite_temp_master");
+    const bool elsewhere = database && !isNamed(database, "main") && !tempSchema;
+    const bool directory =
+        action == SQLITE_PRAGMA && (isNamed(first, "temp_store_directory") || isNamed(first, "data_store_directory"));
+    const bool extension = action == SQLITE_FUNCTION && isNamed(second, "load_extension");
+    const bool refused = action == SQLITE_ATTACH || action == SQLITE_DETACH || elsewhere || directory || extension;
+    return refused ? SQLITE_DENY : SQLITE_OK;
 }
 
 } // namespace
