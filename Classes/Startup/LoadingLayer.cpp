@@ -67,6 +67,10 @@ void LoadingLayer::checkServerVersionForUpdate() {
     const std::string version = UpdateUtils::getAppVersion();
     if (UserUtils::getDBSchemaVersion() != version || UpdateUtils::getDataVersion().dataVer < 0) {
         ShopPackageDataUtils::setNeedRefreshCacheOnForPromotion();
+        // The files downloaded into the old catalogue are fetched and run again. They are forgotten before it is
+        // replaced, so that no mark names what the new one lacks wherever the game stops: until the deployment
+        // succeeds, every launch deploys again.
+        UserUtils::clearFileDownloadedFlags();
         if (!DataUtils::initDB() || !DataUtils::initUserDB())
             return showUpdateVersionPopup(false);
         UserUtils::setDBSchemaVersion(version);

@@ -88,6 +88,11 @@ void KeyValueStore::setString(const std::string& key, const std::string& value) 
     }
 }
 
+void KeyValueStore::removeStartingWith(const std::string& prefix) {
+    const auto lock = lockCurrent();
+    _changed |= std::erase_if(_values, [&](const auto& entry) { return entry.first.starts_with(prefix); }) > 0;
+}
+
 bool KeyValueStore::flush() {
     const auto lock = lockCurrent();
     if (!_changed || _batches > 0 || _folder.empty())

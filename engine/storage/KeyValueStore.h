@@ -46,6 +46,8 @@ public:
     void setFloat(const std::string& key, float value);
     void setDouble(const std::string& key, double value);
     void setString(const std::string& key, const std::string& value);
+    /// Removes every key that begins with this text.
+    void removeStartingWith(const std::string& prefix);
 
     /// Saves the document if anything changed. After a failure the changes stay in memory for the next attempt.
     bool flush();

@@ -12,6 +12,8 @@
 #include "engine/storage/FileUtils.h"
 #include "tests/journeys/Journey.h"
 
+#include <fstream>
+
 namespace {
 
 using StartupJourney = Journey;
@@ -96,6 +98,23 @@ TEST_F(StartupJourney, AnInterruptedDownloadResumesAfterTheFilesItHas) {
     EXPECT_EQ(wire.count("compass"), 1);
     EXPECT_EQ(wire.count("default.png"), 2);
 }
+
+class DeployedAnew : public JourneyWith<std::string> {};
+
+TEST_P(DeployedAnew, TheCatalogueFetchesAndRunsItsPatchesAgain) {
+    earlierLaunch([&] {
+        loginAsGuest();
+        if (GetParam() == "after an older app")
+            UserUtils::setDBSchemaVersion("0.9");
+    });
+    if (GetParam() == "when damaged")
+        std::ofstream(dataFolder.path() / "assets/bingo_game.db") << "damaged";
+    loginAsGuest();
+    EXPECT_EQ(wire.count("compass"), 1);
+    EXPECT_EQ(DataUtils::getRoom(152000).patternDesc, "Any zigzag or the compass points");
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, DeployedAnew, testing::Values("when damaged", "after an older app"));
 
 TEST_F(StartupJourney, AScriptOutsideTheWritableFolderIsNotRun) {
     wire.editReply("res_med_item_list", [](Json::Value& reply) {

@@ -277,11 +277,24 @@ TEST_F(PlayerState, LoginDaysAreCountedWhileTheyAreConsecutive) {
     EXPECT_THAT(Keys::loginDates.get(), IsEmpty());
 }
 
-TEST_F(PlayerState, DownloadedFilesAreKnownByRoomAndName) {
+TEST_F(PlayerState, DownloadedFilesAreKnownByRoomAndNameUntilForgotten) {
     UserUtils::setFileDownloadedFlag(3, "room/3/a.png");
     EXPECT_EQ(data.getString("filedownload:3_a.png"), "true");
     EXPECT_TRUE(UserUtils::getFileDownloadedFlag(3, "a.png"));
     EXPECT_FALSE(UserUtils::getFileDownloadedFlag(4, "a.png"));
+
+    UserUtils::setFileDownloadedFlag(1, "http://host/data/patch.zip");
+    const std::vector<std::string> others{"filedownloads", "filedownload", "SendGift_55:filedownload:1_patch.zip"};
+    for (const std::string& key : others)
+        data.setString(key, "kept");
+    UserUtils::setPlayerId(12);
+    UserUtils::clearFileDownloadedFlags();
+    relaunch();
+    EXPECT_FALSE(UserUtils::getFileDownloadedFlag(3, "a.png"));
+    EXPECT_FALSE(UserUtils::getFileDownloadedFlag(1, "patch.zip"));
+    for (const std::string& key : others)
+        EXPECT_EQ(data.getString(key), "kept") << key;
+    EXPECT_EQ(UserUtils::getPlayerId(), 12);
 }
 
 TEST_F(PlayerState, ShopListsGoStaleOutsideTheirPeriods) {

@@ -120,6 +120,11 @@ void UserData::removeDictionaryItem(const std::string& dictionary, const std::st
     remove(itemKey(dictionary, item));
 }
 
+void UserData::removeDictionary(const std::string& dictionary) {
+    store().removeStartingWith(itemKey(dictionary, {}));
+    store().flush();
+}
+
 void UserData::setDictionaryStringArray(const std::string& dictionary, const std::string& item,
                                         const std::vector<std::string>& values) {
     setStringArray(itemKey(dictionary, item), values);

@@ -34,6 +34,8 @@ public:
     void setDictionaryItem(const std::string& dictionary, const std::string& item, const std::string& value);
     [[nodiscard]] std::string getDictionaryItem(const std::string& dictionary, const std::string& item) const;
     void removeDictionaryItem(const std::string& dictionary, const std::string& item);
+    /// Every item of it.
+    void removeDictionary(const std::string& dictionary);
     void setDictionaryStringArray(const std::string& dictionary, const std::string& item,
                                   const std::vector<std::string>& values);
     [[nodiscard]] std::vector<std::string> getDictionaryStringArray(const std::string& dictionary,

@@ -187,3 +187,7 @@ bool UserUtils::getFileDownloadedFlag(int roomId, const std::string& path) {
 void UserUtils::setFileDownloadedFlag(int roomId, const std::string& path) {
     userData().setDictionaryItem(Keys::fileDownload, downloadedFileItem(roomId, path), "true");
 }
+
+void UserUtils::clearFileDownloadedFlags() {
+    userData().removeDictionary(Keys::fileDownload);
+}

@@ -167,6 +167,8 @@ public:
     static void setTrackLaunchLastSentTs(int value) { Keys::trackLaunchLastSentTs.set(value); }
     [[nodiscard]] static bool getFileDownloadedFlag(int roomId, const std::string& path);
     static void setFileDownloadedFlag(int roomId, const std::string& path);
+    /// Forgets every file marked downloaded, so that each is fetched again.
+    static void clearFileDownloadedFlags();
 
 private:
     static constexpr int failedFigure = -1;
