@@ -205,6 +205,7 @@ TEST_F(OfferedDownloads, APatchChangesTheGameDatabaseAndReachesNoOtherFile) {
         {"VACUUM", false},
         {fmt::format("PRAGMA temp_store_directory = '{}'", elsewhere.path().string()), false},
         {fmt::format("SELECT {}", extension), false},
+        {"SELECT fts3_tokenizer('simple')", false},
         {"PRAGMA temp.user_version = 3", false},
         {"CREATE TABLE patched (id INTEGER PRIMARY KEY, a, b, c)"},
         {"INSERT INTO patched (a, b, c) VALUES (1, 'two', 3)"},

@@ -29,8 +29,10 @@ int confined(void* /*unused*/, int action, const char* first, const char* second
     const bool elsewhere = database && !isNamed(database, "main") && !tempSchema;
     const bool directory =
         action == SQLITE_PRAGMA && (isNamed(first, "temp_store_directory") || isNamed(first, "data_store_directory"));
-    const bool extension = action == SQLITE_FUNCTION && isNamed(second, "load_extension");
-    const bool refused = action == SQLITE_ATTACH || action == SQLITE_DETACH || elsewhere || directory || extension;
+    // The system's SQLite lets fts3_tokenizer take a pointer from the SQL text, which a crafted patch would call.
+    const bool native =
+        action == SQLITE_FUNCTION && (isNamed(second, "load_extension") || isNamed(second, "fts3_tokenizer"));
+    const bool refused = action == SQLITE_ATTACH || action == SQLITE_DETACH || elsewhere || directory || native;
     return refused ? SQLITE_DENY : SQLITE_OK;
 }
 

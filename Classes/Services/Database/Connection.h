@@ -93,8 +93,8 @@ public:
     /// Runs SQL that takes no parameters, and discards its rows.
     void execute(const std::string& sql);
     /// From now on refuses whatever would reach a file but this one: attaching, detaching, VACUUM, loading an
-    /// extension, a statement on another database ("temp" too), and moving the folder of temporary files. What
-    /// concerns this file's own schema and rows all runs. For SQL from outside.
+    /// extension or handing SQLite a pointer, a statement on another database ("temp" too), and moving the folder of
+    /// temporary files. What concerns this file's own schema and rows all runs. For SQL from outside.
     void confine();
     /// Prepared once for the life of the connection.
     [[nodiscard]] Statement& prepare(std::string_view sql);
