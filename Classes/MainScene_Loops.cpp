@@ -1,6 +1,6 @@
 #include "MainScene.h"
 
-#include "Inventory/InventoryHomeLayer.h"
+#include "Popup/Lobby/LobbyOpener.h"
 #include "Services/Bridges/GAHelper.h"
 #include "Services/Bridges/SystemUtils.h"
 #include "Services/Bridges/TrackingUtils.h"
@@ -115,7 +115,7 @@ void MainScene::processFriendshipTicketCallback(const ApiResponse& reply) {
         return processFriendshipTicketCaller(secondsBetweenTickets);
 
     UserUtils::storeSecretRoomStates(reply.getinfo);
-    auto* lobby = dynamic_cast<InventoryHomeLayer*>(getLayer());
+    auto* lobby = dynamic_cast<LobbyOpener*>(getLayer());
     if (lobby && std::ranges::any_of(_ticketChain.lockedRooms, UserUtils::isUnlockedSecretRoomId))
         lobby->updateSecretRoomStates();
     post(TrackingUtils::freeGiftRequest(FreeGiftEvent::GiftAccepted, ticket.itemId),

@@ -1,9 +1,9 @@
 #include "Layer/CompleteLayer.h"
 
 #include "CCExtensions/MediaUtils.h"
-#include "MainScene.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
+#include "ScreenSwitch.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "engine/core/Log.h"
 
@@ -35,7 +35,7 @@ void CompleteLayer::bonusClaimCallback(const ApiResponse& reply) {
     if (reply.refused())
         return Message::refusal(reply).replace(*this);
     UserUtils::setUserInfo(reply.getinfo);
-    MainScene::loadUserInfomation();
+    ScreenSwitch::loadUserInfomation();
     removePopup();
 }
 

@@ -1,6 +1,6 @@
 #include "Layer/TutorialHomeLayer.h"
 
-#include "MainScene.h"
+#include "ScreenSwitch.h"
 #include "Services/PlayerState/UserUtils.h"
 
 namespace {
@@ -18,5 +18,5 @@ bool TutorialHomeLayer::init() {
 void TutorialHomeLayer::tutEnterRoom() {
     UserUtils::setRoomId(tutorialRoomId);
     UserUtils::setSubRoomId(tutorialSubRoomId);
-    mainScene()->goToWaitingRoom();
+    screens()->goToWaitingRoom();
 }

@@ -1,8 +1,8 @@
 #include "Startup/DataTransferPopupLayer.h"
 
-#include "Startup/PlayMethodLayer.h"
+#include "Startup/LoginChoiceOpener.h"
 
 bool DataTransferPopupLayer::init() {
-    return initQuestion("DataTransferPopupLayer", "overwriteButtonTapped", &PlayMethodLayer::mergeAccount,
-                        [](PlayMethodLayer& screen) { screen.loginAsFacebook(true); });
+    return initQuestion("DataTransferPopupLayer", "overwriteButtonTapped", &LoginChoiceOpener::mergeAccount,
+                        [](LoginChoiceOpener& screen) { screen.loginAsFacebook(true); });
 }

@@ -1,6 +1,6 @@
 #include "Startup/FBLinkRewardPopupLayer.h"
 
-#include "MainScene.h"
+#include "ScreenSwitch.h"
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
 
@@ -17,5 +17,5 @@ void FBLinkRewardPopupLayer::setCoinsAndDisplay(int coins) {
 
 void FBLinkRewardPopupLayer::clickOK() {
     engine::log("FBLinkRewardPopupLayer::clickOK");
-    mainScene()->goToHome();
+    screens()->goToHome();
 }

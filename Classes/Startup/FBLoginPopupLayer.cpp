@@ -1,8 +1,8 @@
 #include "Startup/FBLoginPopupLayer.h"
 
-#include "Startup/PlayMethodLayer.h"
+#include "Startup/LoginChoiceOpener.h"
 
 bool FBLoginPopupLayer::init() {
-    return initQuestion("FBLoginPopupLayer", "connectButtonTapped", &PlayMethodLayer::startFacebookLogin,
-                        &PlayMethodLayer::loginAsGuest);
+    return initQuestion("FBLoginPopupLayer", "connectButtonTapped", &LoginChoiceOpener::startFacebookLogin,
+                        &LoginChoiceOpener::loginAsGuest);
 }

@@ -2,6 +2,7 @@
 
 #include "Services/Replies/ClientInfo.h"
 #include "Startup/TitleLayer.h"
+#include "Startup/UpdateOfferOpener.h"
 
 namespace engine {
 class Label;
@@ -10,14 +11,14 @@ class Label;
 class ProgressBar;
 
 /// The first screen: puts the databases in place, checks the versions and refreshes the catalogue.
-class LoadingLayer final : public TitleLayer {
+class LoadingLayer final : public TitleLayer, public UpdateOfferOpener {
 public:
     [[nodiscard]] static LoadingLayer* create() { return engine::make<LoadingLayer>(); }
     bool init() override;
 
     [[nodiscard]] bool getOptionalEnable() const { return _optionalUpdate; }
-    void setOptionalEnable(bool offered) { _optionalUpdate = offered; }
-    void goToNextStep();
+    void setOptionalEnable(bool offered) override { _optionalUpdate = offered; }
+    void goToNextStep() override;
 
     /// The first three numbers of "1.2.3"; missing ones are 0.
     [[nodiscard]] static std::array<int, 3> getVersionArray(const std::string& text);

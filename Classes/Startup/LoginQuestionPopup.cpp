@@ -1,6 +1,6 @@
 #include "Startup/LoginQuestionPopup.h"
 
-#include "Startup/PlayMethodLayer.h"
+#include "Startup/LoginChoiceOpener.h"
 
 bool LoginQuestionPopup::initQuestion(const std::string& className, const std::string& yesSelector, const Answer& yes,
                                       const Answer& no) {
@@ -8,7 +8,7 @@ bool LoginQuestionPopup::initQuestion(const std::string& className, const std::s
         onMenu(
             className + "::" + selector,
             [this, answer] {
-                if (auto* screen = dynamic_cast<PlayMethodLayer*>(getParent()))
+                if (auto* screen = dynamic_cast<LoginChoiceOpener*>(getParent()))
                     answer(*screen);
             },
             Sound::Click);

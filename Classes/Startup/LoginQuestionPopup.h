@@ -2,12 +2,12 @@
 
 #include "Popup/Popup.h"
 
-class PlayMethodLayer;
+class LoginChoiceOpener;
 
 /// A question of the login choice, whose two answers both go back to that screen.
 class LoginQuestionPopup : public Popup, public PopupCallbackDelegate {
 protected:
-    using Answer = std::function<void(PlayMethodLayer&)>;
+    using Answer = std::function<void(LoginChoiceOpener&)>;
 
     /// The selectors are "<className>::<yesSelector>", "::noThanksButtonTapped" and "::closeButtonTapped".
     bool initQuestion(const std::string& className, const std::string& yesSelector, const Answer& yes,

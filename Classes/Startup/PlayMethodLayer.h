@@ -3,21 +3,22 @@
 #include "GameLayer.h"
 #include "Popup/PopupCallbackDelegate.h"
 #include "Services/Bridges/FBDelegates.h"
+#include "Startup/LoginChoiceOpener.h"
 
 /// The login choice: as a guest or through Facebook. Refunds that are owed are settled before the lobby opens.
 class PlayMethodLayer final : public GameLayer,
                               public PopupCallbackDelegate,
                               public FBSessionDelegate,
-                              public FBGraphAPIDelegate {
+                              public FBGraphAPIDelegate,
+                              public LoginChoiceOpener {
 public:
     [[nodiscard]] static PlayMethodLayer* create() { return engine::make<PlayMethodLayer>(); }
     bool init() override;
 
-    void startFacebookLogin() { connectToFacebook(); }
-    void loginAsFacebook(bool forceCreate);
-    void loginAsGuest();
-    /// Hands this device's guest progress to the Facebook account.
-    void mergeAccount();
+    void startFacebookLogin() override { connectToFacebook(); }
+    void loginAsFacebook(bool forceCreate) override;
+    void loginAsGuest() override;
+    void mergeAccount() override;
 
     void setAllButtonEnable(bool enabled) override { setAllButtonMenuEnable(enabled); }
     void fbDidLogin() override;

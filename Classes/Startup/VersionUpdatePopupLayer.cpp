@@ -3,7 +3,7 @@
 #include "Services/PlayerState/Keys.h"
 #include "Services/Server/InternetUtils.h"
 #include "Services/Settings.h"
-#include "Startup/LoadingLayer.h"
+#include "Startup/UpdateOfferOpener.h"
 
 bool VersionUpdatePopupLayer::init() {
     bind("_descLabel", _descLabel);
@@ -24,7 +24,7 @@ void VersionUpdatePopupLayer::updateNowButtonTapped() {
 }
 
 void VersionUpdatePopupLayer::closeButtonTapped() {
-    if (auto* loading = dynamic_cast<LoadingLayer*>(getParent())) {
+    if (auto* loading = dynamic_cast<UpdateOfferOpener*>(getParent())) {
         loading->setOptionalEnable(false);
         loading->goToNextStep();
     }

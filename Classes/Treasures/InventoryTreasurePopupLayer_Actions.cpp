@@ -1,9 +1,9 @@
 #include "Treasures/InventoryTreasurePopupLayer.h"
 
-#include "MainScene.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Lobby/GuestFacebookPopupLayer.h"
+#include "ScreenSwitch.h"
 #include "Services/Bridges/FBUtils.h"
 #include "Services/Bridges/GAHelper.h"
 #include "Services/Bridges/TrackingUtils.h"
@@ -29,7 +29,7 @@ void InventoryTreasurePopupLayer::buyItemCallback(const ApiResponse& reply) {
     if (!reply.succeeded())
         return reply.err_msg.empty() ? setAllButtonEnable(true) : buyItemErrorCallback(reply);
     UserUtils::setUserInfo(reply.getinfo);
-    MainScene::loadUserInfomation();
+    ScreenSwitch::loadUserInfomation();
     if (auto* collection = dynamic_cast<TreasuresCollectionOfRoomPopupLayer*>(getParent()))
         collection->requestTreasuresCollectionList();
     removePopup();

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "Inventory/InventoryMenuLayer.h"
+#include "Treasures/CollectionListOwner.h"
 
 class SlideLayer;
 class TreasuresCollectionCellNode;
 struct Room;
 
 /// The treasures screen: beneath the lobby's menu bar, the collection of every room that the player can see.
-class TreasuresCollectionLayer final : public InventoryMenuLayer {
+class TreasuresCollectionLayer final : public InventoryMenuLayer, public CollectionListOwner {
 public:
     [[nodiscard]] static TreasuresCollectionLayer* create();
     ~TreasuresCollectionLayer() override;
     bool init() override;
 
-    void requestUserCollectionList();
+    void requestUserCollectionList() override;
 
 private:
     void showRoomTreasures();

@@ -9,9 +9,9 @@
 #include "Services/Replies/UserItems.h"
 #include "StackZ.h"
 #include "Treasures/CellGrid.h"
+#include "Treasures/CollectionListOwner.h"
 #include "Treasures/InventoryTreasurePopupLayer.h"
 #include "Treasures/TreasureItemCellNode.h"
-#include "Treasures/TreasuresCollectionLayer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -133,7 +133,7 @@ void TreasuresCollectionOfRoomPopupLayer::itemCellNodeTouch(const TreasureItemCe
 }
 
 void TreasuresCollectionOfRoomPopupLayer::closeButtonTapped() {
-    if (auto* screen = dynamic_cast<TreasuresCollectionLayer*>(getParent()))
+    if (auto* screen = dynamic_cast<CollectionListOwner*>(getParent()))
         screen->requestUserCollectionList();
     removePopup();
 }

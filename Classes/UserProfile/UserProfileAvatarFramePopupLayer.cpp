@@ -2,7 +2,7 @@
 
 #include "CCExtensions/MediaUtils.h"
 #include "CCExtensions/SlideLayer.h"
-#include "MainScene.h"
+#include "ScreenSwitch.h"
 #include "Services/Database/DataUtils.h"
 #include "Services/PlayerState/UserUtils.h"
 #include "UserProfile/UserProfileAvatarFrameNode.h"
@@ -107,5 +107,5 @@ void UserProfileAvatarFramePopupLayer::setAvatarFrameCallback(const ApiResponse&
     updateDescText(*_tappedTile);
     if (UserProfilePopupLayer* owner = profile())
         owner->refreshAvatarFrame();
-    MainScene::loadUserInfomation();
+    ScreenSwitch::loadUserInfomation();
 }

@@ -4,8 +4,8 @@
 #include "CCExtensions/CCRadioMenu.h"
 #include "CCExtensions/MediaUtils.h"
 #include "CCExtensions/SlideLayer.h"
-#include "MainScene.h"
 #include "Popup/Common/ConnectionErrorPopupLayer.h"
+#include "ScreenSwitch.h"
 #include "Services/Database/DataUtils.h"
 #include "Services/Model/Currency.h"
 #include "Services/PlayerState/UserUtils.h"
@@ -127,7 +127,7 @@ void UserProfileDauberPopupLayer::buyItem(int itemId) {
 void UserProfileDauberPopupLayer::buyItemCallback(const ApiResponse& reply) {
     if (reply.succeeded()) {
         UserUtils::setUserInfo(reply.getinfo);
-        MainScene::loadUserInfomation();
+        ScreenSwitch::loadUserInfomation();
         initApiCallBack(reply);
     }
     reopenSoon(_buyReady);

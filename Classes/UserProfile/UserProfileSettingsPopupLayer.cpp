@@ -1,9 +1,9 @@
 #include "UserProfile/UserProfileSettingsPopupLayer.h"
 
 #include "CCExtensions/MediaUtils.h"
-#include "MainScene.h"
 #include "Popup/Common/Message.h"
 #include "Popup/Lobby/GuestFacebookPopupLayer.h"
+#include "ScreenSwitch.h"
 #include "Services/Bridges/FBUtils.h"
 #include "Services/Bridges/GAHelper.h"
 #include "Services/Database/UpdateUtils.h"
@@ -108,7 +108,7 @@ void UserProfileSettingsPopupLayer::logoutCallback(const ApiResponse& reply) {
         FBUtils::disconnect();
     Keys::loginFbId.set("");
     UserUtils::setFBLoginFlag(false);
-    mainScene()->goToPlayMethod();
+    screens()->goToPlayMethod();
 }
 
 void UserProfileSettingsPopupLayer::iapCallbackTransactionSuccess() {

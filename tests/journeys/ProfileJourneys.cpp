@@ -51,6 +51,17 @@ protected:
         waitUntilGone<P>();
     }
 
+    /// As a player who may wear it and has that many chips, of the 80 that it costs.
+    void choosePawDauber(int chips) {
+        loginAsGuest();
+        changePlayer([chips](server::Player& player) {
+            player.level = 3;
+            player.chips = chips;
+        });
+        openProfile("dauberButtonTapped");
+        choose(tile(pawDauber));
+    }
+
     static Target tile(int itemId) { return named("_bg").in(tagged(itemId)); }
     static Target ink(DauberColor color) { return named("colorButtonTapped").nth(static_cast<int>(color) - 1); }
     std::string captionOf(int itemId) { return textOf(named("_label").in(tagged(itemId))); }
@@ -161,17 +172,18 @@ TEST_F(ProfileJourney, ADauberIsBoughtChosenColouredAndSeenInARound) {
 }
 
 TEST_F(ProfileJourney, ADauberThatIsTooDearLeadsToTheShop) {
-    loginAsGuest();
-    changePlayer([](server::Player& player) {
-        player.level = 3;
-        player.chips = 79;
-    });
-    openProfile("dauberButtonTapped");
-    choose(tile(pawDauber));
+    choosePawDauber(79);
     waitForText("Not Enough Chips");
     choose("Buy More");
     dismiss<ShopPopupLayer>();
     EXPECT_EQ(wire.count("item/buy"), 0);
+    closeProfile();
+}
+
+TEST_F(ProfileJourney, ADauberBoughtWithChipsLowersThemOnTheMenuBar) {
+    choosePawDauber(80);
+    EXPECT_EQ(captionOf(pawDauber), "Use");
+    EXPECT_EQ(menuBarChips(), "0");
     closeProfile();
 }
 

@@ -46,6 +46,7 @@ TEST_F(TutorialJourney, LeadsANewPlayerToAFirstBingo) {
     EXPECT_EQ(wire.count("game/buy_card") + wire.count("game/get_power_item"), 0);
     EXPECT_TRUE(server.player().tutorialDone);
     EXPECT_FALSE(UserUtils::getTutorialFlag());
+    EXPECT_EQ(menuBarChips(), std::to_string(server.player().chips)) << "the daily bonus that the last popup claimed";
 }
 
 TEST_F(TutorialJourney, EndsAlsoWhenItsLastPopupIsClosedUnclaimed) {

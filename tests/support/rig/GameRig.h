@@ -23,6 +23,10 @@ public:
     /// Changes the player on the server, and has the lobby arrive again to learn of it.
     void changePlayer(const std::function<void(server::Player&)>& change);
 
+    /// The chips on the menu bar of the lobby or the treasures, which show what the player state held when the screens
+    /// were last told of a change.
+    std::string menuBarChips();
+
     /// Turns the carousel until the room is in its middle.
     void showRoom(const std::string& name);
     void enterRoom(const std::string& name);

@@ -15,6 +15,9 @@ namespace test {
 namespace {
 
 constexpr engine::Vec2 middleTile{320, 204};
+/// As the menu bar's scene file tags them.
+constexpr int balancesTag = 3;
+constexpr int chipsTag = 1;
 
 } // namespace
 
@@ -71,6 +74,10 @@ void GameRig::changePlayer(const std::function<void(server::Player&)>& change) {
     server.editPlayer(change);
     AppDelegate::getMainScene()->goToHome();
     waitForLobby();
+}
+
+std::string GameRig::menuBarChips() {
+    return textOf(tagged(chipsTag).in(tagged(balancesTag).in(named("_menuLayer"))));
 }
 
 void GameRig::showRoom(const std::string& name) {
