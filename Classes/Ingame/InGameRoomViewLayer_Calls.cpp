@@ -88,10 +88,11 @@ void InGameRoomViewLayer::sendBingoRequest() {
 
 void InGameRoomViewLayer::bingoReplyCallBack(const ApiResponse& reply) {
     InGameCardData* card = deck().getCardDataProcessingBingo();
+    if (!card)
+        return;
     if (reply.succeeded())
-        _tally.confirmCall(card ? card->cardId : 0, readBingoAnswer(reply).bingo);
-    if (card)
-        card->callState = BingoCallState::Answered;
+        _tally.confirmCall(card->cardId, readBingoAnswer(reply).bingo);
+    card->callState = BingoCallState::Answered;
 }
 
 void InGameRoomViewLayer::sendCompleteTutorialRequest(const InGameCardData& card) {

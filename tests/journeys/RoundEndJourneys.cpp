@@ -164,6 +164,23 @@ TEST_F(RoundEndJourney, ABingoWhoseReplyWasLostIsPaidAndPlacedOnce) {
     EXPECT_EQ(places, 1);
 }
 
+TEST_F(RoundEndJourney, AFalseCallThatWasNeverHeardIsCountedBesideAConfirmedBingo) {
+    sitDown();
+    startRound(3);
+    waitForBall(2);
+    wire.spoil("game/bingo_raw", Fault::Dropped);
+    callBingo(1);
+    waitForText("haven't got any winning patterns");
+    tap("OK");
+    waitUntil("the lost call", [] { return card(1).callState == BingoCallState::Answered; });
+    playToBingo(2);
+    waitUntil("the bingo's reply", [] { return card(2).callState == BingoCallState::Answered; });
+    finishRound();
+    EXPECT_EQ(wire.last("game/claim_raw_reward").field("pending_cid"), "1");
+    EXPECT_EQ(server.player().statistic("bongo"), 1);
+    EXPECT_EQ(server.player().statistic("bingo"), card(2).bingoCount);
+}
+
 TEST_F(RoundEndJourney, ARoomThatRefusesReentryStillLeadsToTheLobby) {
     sitDown();
     startRound(1);
