@@ -101,7 +101,7 @@ void InGameRoomViewLayer::showClaimRewardRetryPopup() {
 }
 
 void InGameRoomViewLayer::showPlayOut(bool withFollowUps) {
-    PayoutPopupLayer2* payout = PayoutPopupLayer2::create(!_reward.treasures.empty() || _reward.chests >= 1);
+    PayoutPopupLayer2* payout = PayoutPopupLayer2::create(_reward.wonChests());
     if (!payout)
         return;
     payout->updateData(&_reward);
