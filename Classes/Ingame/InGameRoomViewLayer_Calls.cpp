@@ -76,7 +76,8 @@ PayoutRates InGameRoomViewLayer::payoutRates() const {
 
 void InGameRoomViewLayer::sendBingoRequest() {
     if (_claimRewardFlag || deck().checkAllCardsFinished()) {
-        // The claim carries whatever is unconfirmed, so a call that is still on its way would be reported twice.
+        // The claim carries whatever is unconfirmed, so a call that is still on its way would be reported twice: by
+        // itself when it arrives, and again in the claim's totals.
         if (!deck().getCardDataProcessingBingo())
             claimReward();
     } else if (InGameCardData* card = deck().getCardDataCallingBingo()) {
