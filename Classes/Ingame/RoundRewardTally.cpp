@@ -68,7 +68,8 @@ void RoundRewardTally::confirmCall(int cardId, int acceptedBingos) {
     const auto call = std::ranges::find(unconfirmedCalls, cardId, &UnconfirmedCall::cardId);
     if (call == unconfirmedCalls.end())
         return;
-    // Another card's call may still be unheard, of the other kind, and the claim must report it.
+    // A bingo's reply leaves the false calls alone, and a false call's the bingos: another card's call may not have
+    // been heard, and the claim must still report it.
     if (call->bingos > 0)
         pendingBingos -= std::clamp(acceptedBingos, 0, std::min(call->bingos, pendingBingos));
     else

@@ -46,7 +46,8 @@ struct RewardObject final {
     int chests = 0;
     int treasuresOwned = 0; ///< Different treasures of this room.
     std::vector<int> completedCollections;
-    std::vector<Treasure> treasures; ///< As the server lists them, empty entries included.
+    /// As the server lists them, empty entries included.
+    std::vector<Treasure> treasures;
     int bingos = 0; ///< As the client counted them.
     int powerItems = 0;
 };
