@@ -76,7 +76,8 @@ PayoutRates InGameRoomViewLayer::payoutRates() const {
 
 void InGameRoomViewLayer::sendBingoRequest() {
     if (_claimRewardFlag || deck().checkAllCardsFinished()) {
-        // The claim carries whatever is unconfirmed, so a call that is still on its way would be reported twice.
+        // The claim carries whatever is unconfirmed, so a call that is still on its way would be reported twice: by
+        // itself when it arrives, and again in the claim's totals.
         if (!deck().getCardDataProcessingBingo())
             claimReward();
     } else if (InGameCardData* card = deck().getCardDataCallingBingo()) {
@@ -88,10 +89,11 @@ void InGameRoomViewLayer::sendBingoRequest() {
 
 void InGameRoomViewLayer::bingoReplyCallBack(const ApiResponse& reply) {
     InGameCardData* card = deck().getCardDataProcessingBingo();
+    if (!card)
+        return;
     if (reply.succeeded())
-        _tally.confirmCall(card ? card->cardId : 0, readBingoAnswer(reply).bingo);
-    if (card)
-        card->callState = BingoCallState::Answered;
+        _tally.confirmCall(card->cardId, readBingoAnswer(reply).bingo);
+    card->callState = BingoCallState::Answered;
 }
 
 void InGameRoomViewLayer::sendCompleteTutorialRequest(const InGameCardData& card) {

@@ -101,7 +101,7 @@ void InGameRoomViewLayer::showClaimRewardRetryPopup() {
 }
 
 void InGameRoomViewLayer::showPlayOut(bool withFollowUps) {
-    PayoutPopupLayer2* payout = PayoutPopupLayer2::create(!_reward.treasures.empty() || _reward.chests >= 1);
+    PayoutPopupLayer2* payout = PayoutPopupLayer2::create(_reward.wonChests());
     if (!payout)
         return;
     payout->updateData(&_reward);
@@ -150,7 +150,8 @@ void InGameRoomViewLayer::enterRoomCallback(const ApiResponse& reply) {
         UserUtils::setSubRoomId(readEnteredRoom(reply).subRoomId.value_or(-1));
         mainScene()->goToWaitingRoom();
     } else if (reply.refused()) {
-        // The payout still covers the screen's own way out.
+        // The payout stays up and covers the screen's own way out, and a room that refuses the player refuses every
+        // Continue again: without a way to the lobby here, the player could not leave the round.
         Message::refusal(reply)
             .button(buttons::btn2S2Blue, "Lobby", goToHome)
             .open(Popup::topmostParent(), WarningZ, this);

@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -50,7 +51,7 @@ void RoundRewardTally::addDaubs(const InGameCardData& card, const PayoutRates& r
 
 void RoundRewardTally::addCall(const InGameCardData& card, int bingoCount, const PayoutRates& rates) {
     addDaubs(card, rates);
-    unconfirmedCardIds.push_back(card.cardId);
+    unconfirmedCalls.push_back({card.cardId, std::max(0, bingoCount)});
     if (bingoCount < 1) {
         ++pendingFalseCalls;
         return;
@@ -63,10 +64,17 @@ void RoundRewardTally::addCall(const InGameCardData& card, int bingoCount, const
     bingos += bingoCount;
 }
 
-void RoundRewardTally::confirmCall(int cardId, int bingoCount) {
-    std::erase(unconfirmedCardIds, cardId);
-    pendingBingos -= std::clamp(bingoCount, 0, pendingBingos);
-    pendingFalseCalls = std::max(0, pendingFalseCalls - 1);
+void RoundRewardTally::confirmCall(int cardId, int acceptedBingos) {
+    const auto call = std::ranges::find(unconfirmedCalls, cardId, &UnconfirmedCall::cardId);
+    if (call == unconfirmedCalls.end())
+        return;
+    // A bingo's reply leaves the false calls alone, and a false call's the bingos: another card's call may not have
+    // been heard, and the claim must still report it.
+    if (call->bingos > 0)
+        pendingBingos -= std::clamp(acceptedBingos, 0, std::min(call->bingos, pendingBingos));
+    else
+        pendingFalseCalls = std::max(0, pendingFalseCalls - 1);
+    unconfirmedCalls.erase(call);
 }
 
 std::string RoundRewardTally::toClaim() const {
@@ -75,7 +83,7 @@ std::string RoundRewardTally::toClaim() const {
 }
 
 std::string RoundRewardTally::unconfirmedCards() const {
-    return fmt::format("{}", fmt::join(unconfirmedCardIds, "|"));
+    return fmt::format("{}", fmt::join(unconfirmedCalls | std::views::transform(&UnconfirmedCall::cardId), "|"));
 }
 
 int countBingos(const InGameCardData& card, std::span<const int> drawnNumbers, const std::vector<int>& patternIds) {

@@ -26,8 +26,9 @@ struct RoundRewardTally final {
     void addDaubs(const InGameCardData& card, const PayoutRates& rates);
     /// A call with that many bingos; a false one has none.
     void addCall(const InGameCardData& card, int bingoCount, const PayoutRates& rates);
-    /// The server has taken the card's call, with that many bingos.
-    void confirmCall(int cardId, int bingoCount);
+    /// The server has taken the card's call and accepts that many bingos. The reply takes back only what its own
+    /// call counted, and nothing for a card whose call is not pending.
+    void confirmCall(int cardId, int acceptedBingos);
 
     /// The claim's parameter "r".
     [[nodiscard]] std::string toClaim() const;
@@ -47,7 +48,12 @@ struct RoundRewardTally final {
     int validCalls = 0;
     int validDaubs = 0;
     int keys = 0;
-    std::vector<int> unconfirmedCardIds; ///< Counted, and their calls not yet confirmed.
+    /// The calls counted and not yet confirmed, with the bingos that each counted.
+    struct UnconfirmedCall {
+        int cardId;
+        int bingos;
+    };
+    std::vector<UnconfirmedCall> unconfirmedCalls;
 };
 
 /// The bingos that the card holds.

@@ -59,7 +59,11 @@ bool LoadingLayer::init() {
 }
 
 void LoadingLayer::updatePercentage() {
-    _percentageLabel->setString(fmt::format("{:.0f}%", _progressBar->getPercentage()));
+    _percentageLabel->setString(percentageText(_progressBar->getPercentage()));
+}
+
+std::string LoadingLayer::percentageText(float percentage) {
+    return fmt::format("{}%", static_cast<int>(percentage));
 }
 
 void LoadingLayer::checkServerVersionForUpdate() {

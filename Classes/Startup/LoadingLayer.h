@@ -22,6 +22,8 @@ public:
 
     /// The first three numbers of "1.2.3"; missing ones are 0.
     [[nodiscard]] static std::array<int, 3> getVersionArray(const std::string& text);
+    /// The whole percent that the bar has reached.
+    [[nodiscard]] static std::string percentageText(float percentage);
 
 private:
     struct RoomPack {

@@ -30,7 +30,9 @@ void ProgressBar::setPercentage(float percentage) {
 void ProgressBar::setPercentageWithDiffTransition(int steps, float target, float duration) {
     using namespace actions;
     const auto count = static_cast<float>(std::max(steps, 1));
-    _step = (std::clamp(target, 0.F, full) - _percentage) / count;
+    _target = std::clamp(target, 0.F, full);
+    _step = (_target - _percentage) / count;
+    _stepsLeft = steps;
     runAction(repeat(sequence(delay(duration / count), call([this] { scaleBar(); })), steps));
 }
 
@@ -39,7 +41,9 @@ void ProgressBar::setPercentageWithTransition(float target, int steps) {
 }
 
 void ProgressBar::scaleBar() {
-    _percentage = std::min(_percentage + _step, full);
+    // Steps added one by one fall short of the target by rounding (sixty to 100 % end at 99.99996), and the full
+    // bar would read 99 %.
+    _percentage = --_stepsLeft > 0 ? std::min(_percentage + _step, full) : _target;
     show();
 }
 

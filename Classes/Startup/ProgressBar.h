@@ -20,5 +20,7 @@ private:
 
     engine::Size _fullSize;
     float _percentage = 0;
+    float _target = 0;
     float _step = 0;
+    int _stepsLeft = 0;
 };

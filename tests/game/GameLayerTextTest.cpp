@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "GameLayer.h"
+#include "Startup/LoadingLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -33,4 +34,9 @@ TEST(AppDelegateText, ReplacesWithoutRescanningAndHashes) {
     EXPECT_EQ(AppDelegate::string_replace("a-a", "a", "aa"), "aa-aa");
     EXPECT_EQ(AppDelegate::string_replace("abc", "", "x"), "abc");
     EXPECT_EQ(AppDelegate::SHA1String("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+}
+
+TEST(LoadingLayerText, ShowsTheWholePercentReached) {
+    for (const auto& [percentage, text] : {std::pair{0.F, "0%"}, {15.F, "15%"}, {99.6F, "99%"}, {100.F, "100%"}})
+        EXPECT_EQ(LoadingLayer::percentageText(percentage), text) << percentage;
 }

@@ -2,9 +2,11 @@
 #include "Ingame/InGameRoomDataHandler.h"
 #include "Ingame/RoundRewardTally.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -59,6 +61,41 @@ TEST(RoundRewardTally, WithoutABingoDaubsStillPayButChipsAndTreasuresDoNot) {
     RoundRewardTally noCall;
     noCall.addDaubs(card, rates);
     EXPECT_EQ(noCall.toClaim(), "25|60|0|0|0|0|0|0|1");
+}
+
+TEST(RoundRewardTally, AReplyTakesBackOnlyWhatItsOwnCallCounted) {
+    struct Call {
+        int cardId;
+        int bingos;
+        std::optional<int> accepted; ///< The reply's bingos, when the call was confirmed.
+    };
+    struct Case {
+        const char* name;
+        std::vector<Call> calls;
+        const char* claim;
+        const char* unconfirmed;
+    };
+    const Case cases[] = {
+        {"a false call fails, then a bingo is confirmed", {{2, 0, {}}, {3, 2, 2}}, "0|1", "2"},
+        {"a bingo fails, then a false call is confirmed", {{2, 2, {}}, {3, 0, 0}}, "2|0", "2"},
+        {"both confirmed", {{2, 0, 0}, {3, 2, 2}}, "0|0", ""},
+        {"both fail", {{2, 0, {}}, {3, 2, {}}}, "2|1", "2|3"},
+        {"a reply that accepts more than its call counted", {{2, 2, {}}, {3, 1, 3}}, "2|0", "2"},
+        {"a reply that accepts fewer", {{3, 2, 1}}, "1|0", ""},
+    };
+    InGameRoomDataHandler& deck = *InGameRoomDataHandler::sharedInGameRoomDataHandle();
+    deck.init(3, {});
+    for (const Case& play : cases) {
+        RoundRewardTally tally;
+        for (const Call& call : play.calls) {
+            tally.addCall(*deck.getCardDataById(call.cardId), call.bingos, PayoutRates{});
+            if (call.accepted)
+                tally.confirmCall(call.cardId, *call.accepted);
+        }
+        tally.confirmCall(1, 2); // A card that has not called takes nothing back.
+        EXPECT_EQ(tally.toClaim(), fmt::format("0|0|0|0|0|0|{}|0", play.claim)) << play.name;
+        EXPECT_EQ(tally.unconfirmedCards(), play.unconfirmed) << play.name;
+    }
 }
 
 TEST(RoundRewardTally, EarlierWinnersLowerTheChips) {

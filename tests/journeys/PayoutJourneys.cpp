@@ -97,6 +97,22 @@ TEST_F(PayoutJourney, ALevelAndACompletedSetAreAnnouncedOnceAndTheGameAsksToBeRa
     EXPECT_EQ(std::ranges::count(events, "event|rategame|rategame-level5|rategame-pop|1"), 1);
 }
 
+TEST_F(PayoutJourney, TreasuresAreShownUpToTheFirstEmptyEntry) {
+    loginAsGuest();
+    playLongRound("treasure");
+    const std::vector<Item> items =
+        DataUtils::getCollectionItems(DataUtils::getCollectionIdByRoomId(UserUtils::getRoomId()));
+    ASSERT_GE(items.size(), 2U);
+    wire.editReply("game/claim_raw_reward", [&](Json::Value& reply) {
+        reply["chest"] = 0;
+        reply["treasure"] = Json::arrayValue;
+        for (const int id : {items[0].iid, 0, items[1].iid})
+            reply["treasure"].append(jsonObject({{"iid", id}, {"qty", 1}}));
+    });
+    finishRound();
+    EXPECT_EQ(count(picture("box1.png")), 1);
+}
+
 TEST_F(PayoutJourney, TheLastTreasureOfASetCompletesItInPlay) {
     loginAsGuest();
     std::vector<Item> treasures = DataUtils::getCollectionItems(DataUtils::getCollectionIdByRoomId(154000));

@@ -164,6 +164,41 @@ TEST_F(RoundEndJourney, ABingoWhoseReplyWasLostIsPaidAndPlacedOnce) {
     EXPECT_EQ(places, 1);
 }
 
+TEST_F(RoundEndJourney, AFalseCallThatWasNeverHeardIsCountedBesideAConfirmedBingo) {
+    sitDown();
+    startRound(3);
+    waitForBall(2);
+    wire.spoil("game/bingo_raw", Fault::Dropped);
+    callBingo(1);
+    waitForText("haven't got any winning patterns");
+    tap("OK");
+    waitUntil("the lost call", [] { return card(1).callState == BingoCallState::Answered; });
+    playToBingo(2);
+    waitUntil("the bingo's reply", [] { return card(2).callState == BingoCallState::Answered; });
+    finishRound();
+    EXPECT_EQ(wire.last("game/claim_raw_reward").field("pending_cid"), "1");
+    EXPECT_EQ(server.player().statistic("bongo"), 1);
+    EXPECT_EQ(server.player().statistic("bingo"), card(2).bingoCount);
+}
+
+TEST_F(RoundEndJourney, TheClaimWaitsForTheAnswerToACallOnItsWay) {
+    sitDown();
+    startRound(2);
+    wire.hold("game/bingo_raw");
+    callBingo(1);
+    waitForText("haven't got any winning patterns");
+    tap("OK");
+    waitUntil("the call on its way", [this] { return wire.isHolding(); });
+    callBingo(2);
+    advance(4);
+    EXPECT_EQ(wire.count("game/claim_raw_reward"), 0);
+    wire.release();
+    waitFor<PayoutPopupLayer2>();
+    EXPECT_EQ(wire.last("game/claim_raw_reward").field("r"), "0|0|0|0|0|0|0|1|0");
+    EXPECT_EQ(wire.last("game/claim_raw_reward").field("pending_cid"), "2");
+    EXPECT_EQ(server.player().statistic("bongo"), 2);
+}
+
 TEST_F(RoundEndJourney, ARoomThatRefusesReentryStillLeadsToTheLobby) {
     sitDown();
     startRound(1);

@@ -76,6 +76,8 @@ TEST_F(StartupJourney, AServerThatIsDownIsTriedAgain) {
     server.stop();
     launch();
     waitFor<ConnectionErrorPopupLayer>();
+    advance(2);
+    EXPECT_TRUE(sees(exactText("100%"))) << "the bar has filled";
     server.start();
     tap("Reconnect");
     waitFor<PlayMethodLayer>();

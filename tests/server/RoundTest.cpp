@@ -136,6 +136,8 @@ TEST_F(Rounds, AClaimAddsOnlyTheCallsThatTheServerNeverHeard) {
         {"the last call never sent", {{1, 1}}, 2, 0, "2", 3, 0, 2},
         {"both", {{1, 1}}, 3, 0, "1|2", 3, 0, 2},
         {"false calls, one heard", {{1, 0}}, 0, 2, "1|3", 0, 2, 0},
+        {"an unheard false call beside a confirmed bingo", {{3, 1}}, 0, 1, "2", 1, 1, 1},
+        {"a heard false call beside a confirmed bingo", {{2, 0}, {3, 1}}, 0, 1, "2", 1, 1, 1},
         {"none unanswered", {{1, 1}}, 0, 0, "", 1, 0, 1},
         {"more than the silent cards hold", {}, 150, 3, "2", 99, 1, 1},
         {"a client that does not say", {{1, 2}}, 2, 0, std::nullopt, 4, 0, 2},

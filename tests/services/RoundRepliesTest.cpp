@@ -131,10 +131,42 @@ TEST(RoundReplies, AClaimSkipsCollectionsThatItDoesNotNameAndCountsTheRoomsTreas
                          claim.chests, claim.keys),
               std::tuple(12, 1, 300, 0, 2, 3, 1, 1));
     EXPECT_EQ(std::tuple(claim.level, claim.bingos), std::tuple(7, 2));
-    ASSERT_EQ(claim.treasures.size(), 1U);
-    EXPECT_THAT(claim.treasures[0], FieldsAre(501, 3));
+    EXPECT_THAT(claim.treasures, ElementsAre(FieldsAre(501, 2), FieldsAre(0, 0), FieldsAre(501, 1)));
     EXPECT_THAT(claim.completedCollections, ElementsAre(31, 33));
     EXPECT_EQ(claim.treasuresOwned, 2);
+}
+
+TEST(RoundReplies, AnEmptyTreasureEndsTheListThatThePayoutShows) {
+    const auto claimOf = [](std::string_view members) {
+        RewardObject claim;
+        readRoundClaim(replyOf(members), claim);
+        return claim;
+    };
+    const std::pair<const char*, std::size_t> lists[] = {
+        {R"({"treasure": [{"iid": 501, "qty": 2}], "chest": 0})", 1},
+        {R"({"treasure": [{"iid": 501, "qty": 1}, {"iid": 501, "qty": 1}]})", 2},
+        {R"({"treasure": [{"iid": 0, "qty": 1}, {"iid": 501, "qty": 1}]})", 0},
+        {R"({"treasure": [{"iid": 502, "qty": 1}, {"iid": -3, "qty": 1}, {"iid": 501, "qty": 1}]})", 1},
+        {R"({"treasure": [], "chest": 1})", 0},
+        {R"({"treasure": {"iid": 501, "qty": 2}})", 0},
+    };
+    for (const auto& [members, shown] : lists) {
+        const RewardObject claim = claimOf(members);
+        EXPECT_EQ(claim.treasuresWon().size(), shown) << members;
+        EXPECT_EQ(claim.wonChests(), shown > 0 || claim.chests > 0) << members;
+    }
+    std::string many = R"({"treasure": [{"iid": 1, "qty": 1})";
+    for (int id = 2; id <= 30; ++id)
+        many += fmt::format(R"(, {{"iid": {}, "qty": 1}})", id);
+    EXPECT_EQ(claimOf(many + "]}").treasures.size(), RewardObject::maxTreasures);
+
+    // A chest's treasure adds to its own entry, or fills the first empty one.
+    RewardObject claim = claimOf(R"({"treasure": [{"iid": 501, "qty": 1}, {"iid": 0}, {"iid": 502, "qty": 1}]})");
+    claim.addTreasure(502, 2);
+    claim.addTreasure(503, 1);
+    claim.addTreasure(504, 1);
+    EXPECT_THAT(claim.treasuresWon(),
+                ElementsAre(FieldsAre(501, 1), FieldsAre(503, 1), FieldsAre(502, 3), FieldsAre(504, 1)));
 }
 
 TEST(RoundReplies, ARefusalWithoutAReasonSaysWhetherOneWasNamed) {

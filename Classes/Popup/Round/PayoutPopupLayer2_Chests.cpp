@@ -71,12 +71,14 @@ void PayoutPopupLayer2::showContinue() {
 }
 
 void PayoutPopupLayer2::showNewTreasures() {
-    for (; _treasuresShown < std::min(_record->treasures.size(), treasurePlaces.size()); ++_treasuresShown) {
+    // An empty entry ends the list: it has no picture.
+    const std::span<const RewardObject::Treasure> won = _record->treasuresWon();
+    for (; _treasuresShown < std::min(won.size(), treasurePlaces.size()); ++_treasuresShown) {
         const int roomId = UserUtils::getRoomId();
         CommonUtils::addRoomPlistToCache(DataUtils::getRoom(roomId).isDynamic, roomId);
         auto* box = Sprite::createOrEmpty("box1.png");
         auto* treasure = Sprite::create();
-        CommonUtils::spriteSetSpriteFrame(treasure, fmt::format("{}.png", _record->treasures[_treasuresShown].itemId),
+        CommonUtils::spriteSetSpriteFrame(treasure, fmt::format("{}.png", won[_treasuresShown].itemId),
                                           "item_treasure.png");
         treasure->setPosition(box->getContentSize().center());
         box->addChild(treasure);

@@ -52,19 +52,20 @@ void PayoutPopupLayer2::queueCompletion(int collectionId) {
 }
 
 void PayoutPopupLayer2::addTreasureEarnedPopup(const RewardObject& record) {
-    if (record.treasures.empty())
+    const std::span<const RewardObject::Treasure> won = record.treasuresWon();
+    if (won.empty())
         return;
     const Room room = DataUtils::getRoom(UserUtils::getRoomId());
     TreasureEarnedPopupLayer::Find find{
         .roomIcon = fmt::format("{}_logo_small.png", room.rid),
         .progress = fmt::format("{}/{}", record.treasuresOwned, room.itemIds.size()),
         .icons = {},
-        .firstTreasureId = record.treasures.front().itemId,
-        .firstTreasureName = DataUtils::getItem(record.treasures.front().itemId).name,
+        .firstTreasureId = won.front().itemId,
+        .firstTreasureName = DataUtils::getItem(won.front().itemId).name,
         .roomId = room.rid,
         .roomArtDownloaded = room.isDynamic,
     };
-    for (const RewardObject::Treasure& treasure : record.treasures)
+    for (const RewardObject::Treasure& treasure : won)
         find.icons.push_back(fmt::format("{}.png", treasure.itemId));
     if (Popup* found = TreasureEarnedPopupLayer::create(find))
         _followUps.emplace_back(found);

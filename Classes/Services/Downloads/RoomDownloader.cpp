@@ -42,6 +42,8 @@ void RoomDownloader::addRoomToDownload(const std::string& url) {
 void RoomDownloader::downloadRoom(const std::string& fileName, const std::string& url) {
     const auto path = FileUtils::pathInside(FileUtils::writableFolder(), fileName);
     const std::lock_guard lock(_mutex);
+    // A pack already on its way is not fetched again: both downloads would write the one file, and the first to end
+    // would unpack it while the other is still writing, and then delete it under the other.
     if (path && _running.insert(*path).second)
         ResourceDownloaderRunnable(url, *path, std::make_shared<Pack>(*this, *path)).RunAsync();
 }

@@ -14,8 +14,10 @@ void readRoundClaim(const ApiResponse& reply, RewardObject& reward) {
     };
     for (const auto& [name, figure] : figures)
         reward.*figure = reply[name].asInt();
-    for (const JsonReader& treasure : reply["treasure"].elements())
-        reward.addTreasure(treasure["iid"].asInt(), treasure["qty"].asInt());
+    for (const JsonReader& treasure : reply["treasure"].elements()) {
+        if (reward.treasures.size() < RewardObject::maxTreasures)
+            reward.treasures.push_back({treasure["iid"].asInt(), treasure["qty"].asInt()});
+    }
     for (const JsonReader& id : reply["cmplt_collection_list"].elements()) {
         if (id.asInt() != 0 && reward.completedCollections.size() < RewardObject::maxCompletedCollections)
             reward.completedCollections.push_back(id.asInt());
