@@ -15,7 +15,7 @@ if [[ -z ${private_mounts:-} ]]; then
 fi
 
 folder=$(mktemp -d)
-trap 'umount "$folder/read-only" "$folder/full" 2>/dev/null || true; rm -rf "$folder"' EXIT
+trap 'umount "$folder/read-only" "$folder/read-only-log/game.log" "$folder/full" 2>/dev/null || true; rm -rf "$folder"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8
 failures=0
 
@@ -57,8 +57,9 @@ fake_build() {
     echo "$folder/$1"
 }
 
-mkdir -p "$folder/logs/game.log" "$folder/device"
+mkdir -p "$folder/logs/game.log" "$folder/server-logs/server.log" "$folder/device"
 refused "$folder/logs" "$folder/logs/game.log is a folder, not a file"
+refused "$folder/server-logs" "$folder/server-logs/server.log is a folder, not a file"
 ln -s /dev/zero "$folder/device/game.log"
 refused "$folder/device" "$folder/device/game.log is a character special file, not a file"
 touch "$folder/file"
@@ -81,6 +82,10 @@ if [[ -n ${private_mounts:-} ]]; then
     mount --bind "$folder/read-only" "$folder/read-only"
     mount -o remount,bind,ro "$folder/read-only"
     refused "$folder/read-only/merrowdale" "$folder/read-only/merrowdale cannot be written: Read-only file system"
+    mkdir "$folder/read-only-log"
+    touch "$folder/read-only-log/game.log"
+    mount --bind -o ro "$folder/read-only-log/game.log" "$folder/read-only-log/game.log"
+    refused "$folder/read-only-log" "$folder/read-only-log/game.log cannot be written: Read-only file system"
 
     mkdir "$folder/full"
     mount -t tmpfs -o size=64k tmpfs "$folder/full"
