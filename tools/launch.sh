@@ -65,10 +65,11 @@ make_data_folder() {
     rm -f -- "$probe"
 }
 
-# check_file FILE: a log or a lock, which must be a file that can be written, or not there yet.
+# check_file FILE [device]: a log or a lock, which must be a file that can be written, or not there yet. The game's own
+# log may also be a device such as /dev/null, which is written and never read back.
 check_file() {
     local said
-    [[ ! -e $1 || -f $1 ]] || refuse "$1 is a $(kind_of "$1"), not a file"
+    [[ ! -e $1 || -f $1 || (${2:-} == device && -c $1) ]] || refuse "$1 is a $(kind_of "$1"), not a file"
     said=$({ : >>"$1"; } 2>&1) || refuse_unwritable "$1" "$said"
 }
 
@@ -110,14 +111,14 @@ launch() {
     local java log=$data/game.log earlier_bytes game_pid status=0
     [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-}${SDL_VIDEODRIVER:-} ]] || refuse "there is no display"
     make_data_folder
-    check_file "$log"
+    check_file "$log" device
     [[ -n $server ]] || start_server "$1"
     # Java names files in the locale's encoding.
     [[ $(locale charmap 2>/dev/null) == UTF-8 ]] || export LC_ALL=C.UTF-8
     java=$(sed -n 's/^Java_JAVA_EXECUTABLE:FILEPATH=//p' "$1/CMakeCache.txt")
 
     # Appending, so that a launch which is refused leaves the log of the running game alone.
-    [[ -L $log ]] || (($(stat -c %s -- "$log") <= 2 * 1024 * 1024)) || rm -- "$log"
+    [[ -L $log || ! -f $log ]] || (($(stat -c %s -- "$log") <= 2 * 1024 * 1024)) || rm -- "$log"
     : >>"$log"
     earlier_bytes=$(stat -L -c %s -- "$log")
     "$java" -Xmx96m -XX:+UseSerialGC -XX:TieredStopAtLevel=1 -XX:-UsePerfData -XX:ErrorFile="$data/crash.log" \
@@ -132,6 +133,6 @@ launch() {
         wait "$game_pid" && status=0 || status=$?
     done
     ((status != terminated)) || status=0
-    ((status == 0)) || tail -c "+$((earlier_bytes + 1))" -- "$log" | tail -n 20 >&2 || true
+    ((status == 0)) || [[ ! -f $log ]] || tail -c "+$((earlier_bytes + 1))" -- "$log" | tail -n 20 >&2 || true
     return "$status"
 }

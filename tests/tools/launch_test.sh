@@ -60,8 +60,6 @@ fake_build() {
 mkdir -p "$folder/logs/game.log" "$folder/server-logs/server.log" "$folder/device"
 refused "$folder/logs" "$folder/logs/game.log is a folder, not a file"
 refused "$folder/server-logs" "$folder/server-logs/server.log is a folder, not a file"
-ln -s /dev/zero "$folder/device/game.log"
-refused "$folder/device" "$folder/device/game.log is a character special file, not a file"
 touch "$folder/file"
 refused "$folder/file" "$folder/file is a file, not a folder"
 ln -s "$folder/nowhere/merrowdale" "$folder/dangling"
@@ -75,6 +73,19 @@ refused "$folder/silent" "the local server stopped without a word in $folder/sil
 greeting_wait=2 refused "$folder/stalled" \
     "the local server has not started in 2 seconds; its log is $folder/stalled/server.log" "$stalled"
 greeting_wait=2 refused "$folder/deaf" "the local server has not started in 2 seconds; its log is $folder/deaf/server.log" "$deaf"
+
+# A game log that is a device, which reads without end, is written and never read back: the game plays, and when it
+# fails, the launcher ends with it.
+greeter=$(fake_build greeter 'echo "listening on http://127.0.0.1:9"; exec -a "merrowdale-server $*" sleep 600')
+printf '#!/bin/bash\necho "the last words of the game" >&2\nexit 3\n' >"$greeter/bin/java"
+chmod +x "$greeter/bin/java"
+echo "Java_JAVA_EXECUTABLE:FILEPATH=$greeter/bin/java" >"$greeter/CMakeCache.txt"
+ln -s /dev/zero "$folder/device/game.log"
+status=0
+said=$(play "$greeter" --data "$folder/device" 2>&1 >/dev/null) || status=$?
+((status == 3)) || fail "a game log that is a device: the launch ended with $status rather than the game's 3"
+[[ -z $said ]] || fail "a game log that is a device: expected nothing on stderr, but it said: $said"
+! pgrep -f -- "--data $folder/device/server" >/dev/null || fail "a server outlived the launch: $folder/device"
 
 if [[ -n ${private_mounts:-} ]]; then
     mkdir -p "$folder/read-only/merrowdale"
