@@ -19,8 +19,13 @@ trap 'umount "$folder/read-only" "$folder/read-only-log/game.log" "$folder/full"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8
 failures=0
 
-# play BUILD OPTION...: as ./play does once the game is built, but with the greeting awaited for $greeting_wait seconds.
+# play BUILD OPTION...: ./play itself on the game's own build; on a stand-in build, as ./play runs it once it is built,
+# with the greeting awaited for $greeting_wait seconds.
 play() {
+    if [[ $1 -ef $root/build/default ]]; then
+        timeout 60 "$root/play" "${@:2}"
+        return
+    fi
     # shellcheck disable=SC2016 # Expanded by that shell.
     timeout 60 bash -c 'set -euo pipefail
         source "$0/tools/launch.sh"
